@@ -1,0 +1,26 @@
+# lexaro_add_test(<name> SOURCES <files...> LIBS <targets...> [X11])
+# Qt Test executable run by CTest. Widget tests use the offscreen platform;
+# X11 tests run under xvfb-run when it is there.
+function(lexaro_add_test name)
+  cmake_parse_arguments(T "X11" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+  target_compile_options(${name} PRIVATE ${LEXARO_WARNINGS})
+  target_compile_definitions(${name} PRIVATE
+    LEXARO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    LEXARO_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  if(T_X11)
+    find_program(XVFB_RUN xvfb-run)
+    if(XVFB_RUN)
+      add_test(NAME ${name} COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+      set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+    else()
+      add_test(NAME ${name} COMMAND ${name})
+      set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    endif()
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+endfunction()
