@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QCursor>
+#include <QIcon>
+#include <QPixmap>
+#include <QPoint>
+#include <QString>
+#include <QUrl>
+
+// The program's built-in pictures, cursors and sounds.
+namespace XwdRes {
+
+// Where each cursor clicks: the pencil's point and the hand's fingertip.
+inline constexpr QPoint PencilHotSpot{1, 30};
+inline constexpr QPoint HandHotSpot{8, 1};
+
+// Number of built-in sounds; WaveResource() takes 1..WaveCount.
+inline constexpr int WaveCount = 7;
+
+QPixmap Logo();                            // 418 x 305
+QPixmap LookInPicture();                   // 257 x 21, a folder drop-down field
+QPixmap Fico2();                           // 16 x 16 page and pencil on pure white
+QIcon MenuPicture(int index);              // 0 page and pencil, 1 two arrows right, 2 arrow down
+QIcon ToolPicture(const QString& name);    // open save letter word cheat score clock print dict exit
+QCursor PencilCursor();                    // 32 x 32, hot spot PencilHotSpot
+QCursor HandCursor();                      // 32 x 32, hot spot HandHotSpot
+QString WaveResource(int n);               // ":/sounds/WAVE_n.wav"; empty outside 1..WaveCount
+QUrl WaveUrl(int n);                       // the same as a qrc: URL; empty outside 1..WaveCount
+
+}  // namespace XwdRes
