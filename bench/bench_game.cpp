@@ -1,0 +1,103 @@
+// Prints the median times of start-up, opening a 23 x 23 puzzle and a full
+// repaint of its grid, and the peak memory of the process.
+//   bench_game [runs]     (QT_QPA_PLATFORM=offscreen or under Xvfb)
+
+#include "RecordingSoundPlayer.h"
+#include "SFXUnit.h"
+#include "XwdApplication.h"
+#include "XwdGameGridUnit.h"
+#include "XwdGameMainUnit.h"
+#include "XwdGameProcsUnit.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+void WriteBigPuzzle(const QString& path)
+{
+    TXwdPuzzle p;
+    p.Clear();
+    p.SetSize(23);
+    int slot = 0;
+    for (int y = 1; y <= 23; ++y)
+        for (int x = 1; x <= 23; ++x)
+            p.SetAnswer(x, y, (x % 6 == 0 && y % 4 == 0) ? BlockChar : std::uint8_t('A' + (x + y) % 26));
+    for (int y = 1; y <= 23; ++y)
+        for (int x = 1; x <= 23; ++x) {
+            const int a = IsAcrossStart(p, x, y) ? ++slot : 0;
+            const int d = IsDownStart(p, x, y) ? ++slot : 0;
+            p.SetClueRefs(x, y, std::uint16_t(a), std::uint16_t(d));
+            p.SetEntry(x, y, (x + y) % 3 ? 0 : p.Answer(x, y));
+        }
+    for (int k = 1; k <= std::min(slot, XwdClueSlots); ++k)
+        p.SetClueText(k, QByteArray("A clue of moderate length for slot ") + QByteArray::number(k));
+    SavePuzzleRecord(p, path);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    QStandardPaths::setTestModeEnabled(true);
+    TXwdApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
+    QFile::remove(XwdSettings::FilePath());
+    QDir::setCurrent(home.path());
+    WriteBigPuzzle(home.filePath("big.xwd"));
+
+    std::vector<double> startUp, open, repaint;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        auto* form = new TXwdGameMainForm;
+        XwdGameMainForm = form;
+        XwdProcs = new TXwdProcs(form);
+        SoundFX = new TSoundFX(form);
+        SoundFX->SetPlayer(std::make_unique<RecordingSoundPlayer>());
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form))
+            return 1;
+        startUp.push_back(t.nsecsElapsed() / 1e6);
+
+        CurrentPuzzleFile.clear();
+        t.restart();
+        form->OpenChosenPuzzle(QStringLiteral("big"));
+        QCoreApplication::processEvents();
+        open.push_back(t.nsecsElapsed() / 1e6);
+
+        for (int k = 0; k < 20; ++k) {
+            t.restart();
+            XwdGameGridForm->FormPaint();
+            repaint.push_back(t.nsecsElapsed() / 1e6);
+        }
+        delete form;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    struct rusage ru {};
+    getrusage(RUSAGE_SELF, &ru);
+    std::printf("runs                      %d\n", runs);
+    std::printf("start-up to window shown  %.2f ms (median)\n", Median(startUp));
+    std::printf("open 23x23 to grid shown  %.2f ms (median)\n", Median(open));
+    std::printf("full repaint 23x23 grid   %.3f ms (median)\n", Median(repaint));
+    std::printf("peak memory (max RSS)     %.1f MiB\n", ru.ru_maxrss / 1024.0);
+    return 0;
+}

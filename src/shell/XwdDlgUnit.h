@@ -1,0 +1,38 @@
+#pragma once
+// The open dialog: lists the puzzle files of the puzzle folder.
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QWidget;
+
+class TXwdDlgForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TXwdDlgForm(QWidget* owner);
+
+    QWidget* ColorPanel;
+    QListWidget* XwdList;
+    QLineEdit* Edit1;
+    QLineEdit* Edit2;
+    QPushButton* OpenBtn;
+    QPushButton* CancelBtn;
+
+    // The user's documents folder (csidl 5), empty when there is none.
+    static QString GetSpecialFolder(int csidl);
+    // Documents folder + "/Lexaro/Demo/"; "/Lexaro/Demo/" without one.
+    static QString PuzzleFolder();
+
+    void FormShow(); // fills the list; run when the dialog is shown
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void XwdListClick();
+    void OpenBtnClick();
+    bool FOpenResultOk = false; // Open closes the dialog only after a choice
+};

@@ -1,0 +1,506 @@
+#include "XwdGameMainUnit.h"
+
+#include "XwdApplication.h"
+#include "XwdDlgUnit.h"
+#include "XwdErrors.h"
+#include "XwdGameGridUnit.h"
+#include "XwdGameProcsUnit.h"
+#include "XwdResources.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QProgressBar>
+#include <QShowEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using XwdSettings::ReadSetting;
+using XwdSettings::WriteSetting;
+
+TXwdGameMainForm* XwdGameMainForm = nullptr;
+
+const char* const TXwdGameMainForm::NotAvailableMessage =
+    "This puzzle is not available or is corrupt.";
+const char* const TXwdGameMainForm::HistoryNotAvailableMessage =
+    "The puzzle in the history list is not available or is corrupt.";
+const char* const TXwdGameMainForm::HistoryMissingMessage =
+    "Unable to locate this puzzle from path in history list.";
+
+namespace {
+
+constexpr int ToolBarHeight = 30;
+constexpr int ClueBarHeight = 23;
+constexpr int LogoWidth = 418;
+constexpr int LogoHeight = 305;
+const char* const GridCaptionSuffix = " - a Lexaro 6 Game Edition DEMO puzzle";
+
+int RightEdge(const QWidget* w)
+{
+    return w->x() + w->width();
+}
+
+void MoveLeft(QWidget* w, int left)
+{
+    w->move(left, w->y());
+}
+
+// Menu and button commands: an error escaping a command goes to the
+// general error box, and the program goes on.
+template <typename Signal, typename Sender, typename F>
+void Command(Sender* sender, Signal signal, QObject* context, F f)
+{
+    QObject::connect(sender, signal, context, [f]() { RunGuarded(f); });
+}
+
+} // namespace
+
+QString AsciiUpper(const QString& s)
+{
+    QString out = s;
+    for (QChar& ch : out)
+        if (ch >= QLatin1Char('a') && ch <= QLatin1Char('z'))
+            ch = QChar(ch.unicode() - ('a' - 'A'));
+    return out;
+}
+
+TXwdGameMainForm::TXwdGameMainForm()
+{
+    setWindowTitle(QStringLiteral("Lexaro 6 Game Edition DEMO"));
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+
+    auto* central = new QWidget(this);
+    FLayout = new QVBoxLayout(central);
+    FLayout->setContentsMargins(0, 0, 0, 0);
+    FLayout->setSpacing(0);
+    setCentralWidget(central);
+
+    BuildMenus();
+    BuildToolBar();
+    FLayout->addWidget(ToolBar1);
+
+    FClientHost = new QWidget(central);
+    auto* hostLayout = new QVBoxLayout(FClientHost);
+    hostLayout->setContentsMargins(0, 0, 0, 0);
+    MdiArea = new QMdiArea(FClientHost);
+    MdiArea->setBackground(palette().brush(QPalette::Window));
+    MdiArea->setFrameShape(QFrame::NoFrame);
+    hostLayout->addWidget(MdiArea);
+    FLayout->addWidget(FClientHost, 1);
+
+    LogoPanel = new QLabel(FClientHost);
+    LogoPanel->setAutoFillBackground(true);
+    QPalette white = LogoPanel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    LogoPanel->setPalette(white);
+    LogoPanel->setPixmap(XwdRes::Logo());
+    LogoPanel->setGeometry(2, 3, LogoWidth, LogoHeight);
+    LogoPanel->raise();
+
+    ClueBar = new QLabel(central);
+    ClueBar->setFixedHeight(ClueBarHeight);
+    ClueBar->setAlignment(Qt::AlignCenter);
+    ClueBar->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    QFont clueFont(QStringLiteral("Arial"));
+    clueFont.setPixelSize(16);
+    clueFont.setBold(true);
+    ClueBar->setFont(clueFont);
+    ClueBar->hide();
+    FLayout->addWidget(ClueBar);
+
+    move(289, 183);
+    FormCreate();
+}
+
+void TXwdGameMainForm::FormCreate()
+{
+    RegisterCursor(2, XwdRes::PencilCursor());
+    RegisterCursor(3, XwdRes::HandCursor());
+}
+
+void TXwdGameMainForm::BuildMenus()
+{
+    auto item = [this](QMenu* menu, const char* caption, const QKeySequence& key = {}) {
+        QAction* a = menu->addAction(QString::fromLatin1(caption));
+        if (!key.isEmpty())
+            a->setShortcut(key);
+        return a;
+    };
+
+    Puzzle1 = menuBar()->addMenu(QStringLiteral("&Puzzle"));
+    Solve1 = item(Puzzle1, "&Solve...");
+    Puzzle1->addSeparator();
+    Save1 = item(Puzzle1, "Sa&ve", QKeySequence(Qt::CTRL | Qt::Key_S));
+    Save1->setEnabled(false);
+    Puzzle1->addSeparator();
+    Print1 = item(Puzzle1, "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P));
+    Print1->setEnabled(false);
+    PrinterSetup1 = item(Puzzle1, "P&rinter Setup...");
+    N4 = Puzzle1->addSeparator();
+    N4->setVisible(false);
+    History1 = item(Puzzle1, "&1 PUZZLE1");
+    History2 = item(Puzzle1, "&2 PUZZLE2");
+    History3 = item(Puzzle1, "&3 PUZZLE3");
+    for (QAction* h : {History1, History2, History3})
+        h->setVisible(false);
+    Puzzle1->addSeparator();
+    Exit1 = item(Puzzle1, "E&xit", QKeySequence(Qt::CTRL | Qt::Key_X));
+
+    Options1 = menuBar()->addMenu(QStringLiteral("&Options "));
+    ScorePuzzle1 = item(Options1, "&Score Puzzle");
+    ScorePuzzle1->setEnabled(false);
+    Clock1 = item(Options1, "Show &Clock...");
+    Clock1->setEnabled(false);
+    ReverttoSaved1 = item(Options1, "&Revert to Saved");
+    ReverttoSaved1->setEnabled(false);
+    Options1->addSeparator();
+    SwapMouse1 = item(Options1, "Swap &Mouse");
+    Options1->addSeparator();
+    AutoArrange1 = item(Options1, "&Auto Arrange", QKeySequence(Qt::Key_F9));
+    AutoArrange1->setEnabled(false);
+    ClueBarTop1 = item(Options1, "Clue &Bar Top");
+    Preferences1 = item(Options1, "&Preferences...");
+
+    Tools1 = menuBar()->addMenu(QStringLiteral("&Tools"));
+    Dictionary1 = item(Tools1, "&Dictionary...", QKeySequence(Qt::CTRL | Qt::Key_D));
+    Thesaurus1 = item(Tools1, "&Thesaurus...");
+
+    Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
+    Help2 = item(Help1, "&Contents");
+    KeywordIndex1 = item(Help1, "&Keyword Index");
+    Help1->addSeparator();
+    Purchase1 = item(Help1, "&Visit Website...");
+    Help1->addSeparator();
+    About1 = item(Help1, "&About...");
+
+    Command(Solve1, &QAction::triggered, this, [this] { Solve1Click(); });
+    Command(Save1, &QAction::triggered, this, [this] { SaveBtnClick(); });
+    Command(Exit1, &QAction::triggered, this, [this] { close(); });
+    const QAction* history[] = {History1, History2, History3};
+    for (int i = 0; i < 3; ++i)
+        Command(history[i], &QAction::triggered, this, [this, i] { History1Click(i + 1); });
+}
+
+QToolButton* TXwdGameMainForm::AddButton(int left, const QString& hint, const QString& picture)
+{
+    auto* b = new QToolButton(ToolBar1);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setGeometry(left, 2, 25, 26);
+    b->setIcon(XwdRes::ToolPicture(picture));
+    b->setIconSize(QSize(16, 16));
+    b->setToolTip(hint);
+    b->setProperty("hint", hint);
+    return b;
+}
+
+QFrame* TXwdGameMainForm::AddSeparator(int left)
+{
+    auto* s = new QFrame(ToolBar1);
+    s->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+    s->setGeometry(left, 5, 4, 20);
+    return s;
+}
+
+void TXwdGameMainForm::BuildToolBar()
+{
+    ToolBar1 = new QFrame(this);
+    ToolBar1->setFixedHeight(ToolBarHeight);
+    ToolBar1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+
+    OpenBtn = AddButton(2, QStringLiteral("Solve a puzzle"), QStringLiteral("open"));
+    SaveBtn = AddButton(27, QStringLiteral("Save this puzzle"), QStringLiteral("save"));
+    Sep1 = AddSeparator(55);
+    LetterBtn = AddButton(60, QStringLiteral("Solve letter"), QStringLiteral("letter"));
+    WordBtn = AddButton(85, QStringLiteral("Solve word"), QStringLiteral("word"));
+    CheatBtn = AddButton(110, QStringLiteral("Show puzzle answers"), QStringLiteral("cheat"));
+    ScoreBtn = AddButton(135, QStringLiteral("Score puzzle solution"), QStringLiteral("score"));
+    Sep2 = AddSeparator(163);
+    ClockBtn = AddButton(168, QStringLiteral("Show clock"), QStringLiteral("clock"));
+    PrintBtn = AddButton(193, QStringLiteral("Print crossword"), QStringLiteral("print"));
+    DictBtn = AddButton(218, QStringLiteral("Open dictionary"), QStringLiteral("dict"));
+    Sep3 = AddSeparator(246);
+    ExitBtn = AddButton(251, QStringLiteral("Exit Lexaro"), QStringLiteral("exit"));
+    ProgBar = new QProgressBar(ToolBar1);
+    ProgBar->setGeometry(300, 7, 100, 16);
+    ProgBar->setRange(0, 100);
+    ProgBar->setTextVisible(false);
+    ProgBar->hide();
+
+    for (QWidget* w : {SaveBtn, LetterBtn, WordBtn, CheatBtn, ScoreBtn, ClockBtn, PrintBtn}) {
+        w->hide();
+        w->setEnabled(false);
+    }
+    Sep2->hide();
+    DictBtn->setEnabled(false);
+
+    connect(OpenBtn, &QToolButton::clicked, Solve1, &QAction::trigger);
+    connect(SaveBtn, &QToolButton::clicked, Save1, &QAction::trigger);
+    Command(ExitBtn, &QToolButton::clicked, this, [this] { close(); });
+}
+
+void TXwdGameMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!FShownOnce && !event->spontaneous()) {
+        FShownOnce = true;
+        RunGuarded([this] { FormShow(); });
+    }
+}
+
+void TXwdGameMainForm::FormShow()
+{
+    // Sizes are device-independent pixels already, so nothing is rescaled.
+    LogoPanel->move(2, ToolBar1->height() + 3 - ToolBarHeight);
+    centralWidget()->setFixedSize(LogoWidth + 4, ToolBarHeight + LogoHeight + 4);
+    adjustSize();
+    setFixedSize(size());
+
+    MoveLeft(Sep1, RightEdge(OpenBtn) + 3);
+    MoveLeft(DictBtn, RightEdge(Sep1) + 1);
+    MoveLeft(Sep3, RightEdge(DictBtn) + 3);
+    MoveLeft(ExitBtn, RightEdge(Sep3) + 1);
+
+    ReadLookSettings();
+    ReadToolSettings();
+    RebuildHistory();
+}
+
+void TXwdGameMainForm::ReadLookSettings()
+{
+    SwapMouse1->setIcon(XwdRes::MenuPicture(ReadSetting(QStringLiteral("MouseDir"), 1) == 1 ? 1 : 2));
+    ClassicMode = ReadSetting(QStringLiteral("ClassicLook"), 0) != 0;
+}
+
+void TXwdGameMainForm::ReadToolSettings()
+{
+    Dictionary1->setEnabled(!ReadSetting(QStringLiteral("DictPath"), "").isEmpty());
+    DictBtn->setEnabled(Dictionary1->isEnabled());
+    DictBtn->setToolTip(Dictionary1->isEnabled() ? DictBtn->property("hint").toString() : QString());
+    Thesaurus1->setEnabled(!ReadSetting(QStringLiteral("ThesPath"), "").isEmpty());
+    SoundsEnabled = ReadSetting(QStringLiteral("PlaySounds"), 1);
+}
+
+void TXwdGameMainForm::SetBackground(const QColor& colour)
+{
+    MdiArea->setBackground(QBrush(colour));
+    MdiArea->viewport()->update();
+}
+
+void TXwdGameMainForm::PlaceClueBar(bool bottom)
+{
+    FLayout->removeWidget(ClueBar);
+    FLayout->insertWidget(bottom ? FLayout->count() : 1, ClueBar);
+    FLayout->activate();
+}
+
+void TXwdGameMainForm::SetUpPuzzleWindows()
+{
+    if (!isMaximized()) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        centralWidget()->setMinimumSize(0, 0);
+        centralWidget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        showMaximized();
+        LogoPanel->hide();
+        SetBackground(ColorOf(std::uint32_t(ReadSetting(QStringLiteral("BackgroundColor"), 12632064))));
+        for (QWidget* w : {static_cast<QWidget*>(SaveBtn), static_cast<QWidget*>(CheatBtn),
+                           static_cast<QWidget*>(ScoreBtn), static_cast<QWidget*>(ClockBtn),
+                           static_cast<QWidget*>(PrintBtn), static_cast<QWidget*>(DictBtn),
+                           static_cast<QWidget*>(Sep1), static_cast<QWidget*>(Sep2),
+                           static_cast<QWidget*>(Sep3), static_cast<QWidget*>(ExitBtn),
+                           static_cast<QWidget*>(LetterBtn), static_cast<QWidget*>(WordBtn),
+                           static_cast<QWidget*>(ProgBar)})
+            w->show();
+        MoveLeft(Sep1, 55);
+        MoveLeft(DictBtn, RightEdge(PrintBtn));
+        MoveLeft(Sep3, RightEdge(DictBtn) + 3);
+        MoveLeft(ExitBtn, RightEdge(Sep3) + 1);
+        Clock1->setEnabled(true);
+        AutoArrange1->setEnabled(true);
+        ClueBar->show();
+
+        // The window manager maximises asynchronously: wait briefly for the
+        // new size before taking the work area from it.
+        QElapsedTimer wait;
+        wait.start();
+        while (wait.elapsed() < 1000 && !(isMaximized() && width() > LogoWidth + 4))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        centralWidget()->layout()->activate();
+        WorkAreaWidth = centralWidget()->width();
+        WorkAreaHeight = centralWidget()->height() - ToolBar1->height() - ClueBar->height();
+        MoveLeft(ProgBar, (WorkAreaWidth - 100) / 2);
+        ProgBar->hide();
+    }
+
+    for (QAction* a : {Save1, Print1, ScorePuzzle1, ReverttoSaved1})
+        a->setEnabled(true);
+    for (QToolButton* b : {SaveBtn, LetterBtn, WordBtn, CheatBtn, ScoreBtn, PrintBtn}) {
+        b->setEnabled(true);
+        b->setToolTip(b->property("hint").toString());
+    }
+
+    const QList<QMdiSubWindow*> old = MdiArea->subWindowList(QMdiArea::CreationOrder);
+    for (auto it = old.rbegin(); it != old.rend(); ++it) {
+        (*it)->hide();
+        (*it)->deleteLater();
+    }
+
+    XwdGameGridForm = new TXwdGameGridForm(MdiArea);
+
+    QString base = QFileInfo(CurrentPuzzleFile).fileName();
+    base.chop(4);
+    XwdGameGridForm->SetCaption(AsciiUpper(base) + QLatin1String(GridCaptionSuffix));
+
+    PlaceClueBar(ReadSetting(QStringLiteral("CluesOnBottom"), 1) != 0);
+    ClueBar->clear();
+    WriteSetting(QStringLiteral("CurrentPuzzle"), CurrentPuzzleFile);
+    if (!CurrentPuzzleFile.isEmpty())
+        RebuildHistory();
+}
+
+void TXwdGameMainForm::RebuildHistory()
+{
+    QStringList list;
+    auto add = [&list](const QString& s) {
+        if (!list.contains(s, Qt::CaseInsensitive))
+            list.append(s);
+    };
+    const QString current = ReadSetting(QStringLiteral("CurrentPuzzle"), "");
+    if (!current.isEmpty() && Save1->isEnabled())
+        add(current + QLatin1String(" /s"));
+    for (int i = 1; i <= 3; ++i)
+        add(ReadSetting(QStringLiteral("HistoryPuzzle%1").arg(i), ""));
+
+    for (QAction* h : {History1, History2, History3})
+        h->setVisible(false);
+    int count = 0;
+    for (const QString& s : list) {
+        if (s.isEmpty() || count >= 3)
+            continue;
+        AddHistoryItem(s, count);
+        WriteSetting(QStringLiteral("HistoryPuzzle%1").arg(count), s);
+    }
+}
+
+void TXwdGameMainForm::AddHistoryItem(const QString& entry, int& count)
+{
+    ++count;
+    QAction* item = count == 1 ? History1 : count == 2 ? History2 : History3;
+    // The entry ends in " /s", whose slash is not a folder separator.
+    QString name = entry.left(entry.size() - 3);
+    name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+    name.chop(4);
+    item->setText(QStringLiteral("&%1 %2").arg(count).arg(AsciiUpper(name)));
+    item->setIcon(XwdRes::MenuPicture(0));
+    item->setVisible(true);
+    N4->setVisible(true);
+}
+
+void TXwdGameMainForm::ReadPuzzleFile(TXwdPuzzle& record, const QString& fileName)
+{
+    LoadPuzzleRecord(record, fileName);
+    if (record.GridSize() == 0)
+        throw EInOutError(100); // no usable grid: as good as a damaged file
+}
+
+bool TXwdGameMainForm::SaveBeforeReplacing()
+{
+    if (!PuzzleModified || CurrentPuzzleFile.isEmpty())
+        return true;
+    try {
+        SaveBtnClick();
+    } catch (const EXwdError& e) {
+        XwdProcs->ShowError(e.Message());
+        return false;
+    }
+    return true;
+}
+
+void TXwdGameMainForm::InstallPuzzle(const TXwdPuzzle& record, const QString& fileName)
+{
+    Puzzle = record;
+    CurrentPuzzleFile = fileName;
+    SetUpPuzzleWindows();
+}
+
+void TXwdGameMainForm::Solve1Click()
+{
+    QPointer<TXwdDlgForm> dialog = new TXwdDlgForm(this);
+    const bool ok = dialog->exec() == QDialog::Accepted;
+    const QString chosen = dialog ? dialog->Edit1->text() : QString();
+    delete dialog;
+    if (ok)
+        OpenChosenPuzzle(chosen);
+}
+
+void TXwdGameMainForm::OpenChosenPuzzle(const QString& chosenName)
+{
+    const QString fileName = chosenName + QLatin1String(".xwd");
+    TXwdPuzzle record;
+    try {
+        ReadPuzzleFile(record, fileName);
+    } catch (const EInOutError&) {
+        // The open puzzle, its windows and its unsaved letters stay as they are.
+        XwdProcs->ShowError(QString::fromLatin1(NotAvailableMessage));
+        return;
+    }
+    if (SaveBeforeReplacing())
+        InstallPuzzle(record, fileName);
+}
+
+void TXwdGameMainForm::History1Click(int item)
+{
+    QString name = ReadSetting(QStringLiteral("HistoryPuzzle%1").arg(item), "");
+    name.chop(3);
+    if (name == CurrentPuzzleFile)
+        return;
+    TXwdPuzzle record;
+    try {
+        ReadPuzzleFile(record, name);
+    } catch (const EInOutError&) {
+        XwdProcs->ShowError(QString::fromLatin1(QFileInfo::exists(name) ? HistoryNotAvailableMessage
+                                                                         : HistoryMissingMessage));
+        return;
+    }
+    if (SaveBeforeReplacing())
+        InstallPuzzle(record, name);
+}
+
+void TXwdGameMainForm::ShowProgress()
+{
+    MoveLeft(ProgBar, (WorkAreaWidth - 100) / 2);
+    ProgBar->setValue(0);
+    ProgBar->show();
+    for (int i = 0; i < 10; ++i) {
+        XwdProcs->Delay(50);
+        ProgBar->setValue(ProgBar->value() + 10);
+    }
+    XwdProcs->Delay(100);
+    ProgBar->hide();
+}
+
+void TXwdGameMainForm::SaveBtnClick()
+{
+    ShowProgress();
+    SavePuzzle(CurrentPuzzleFile);
+}
+
+void TXwdGameMainForm::closeEvent(QCloseEvent* event)
+{
+    if (PuzzleModified && !CurrentPuzzleFile.isEmpty() && Save1->isEnabled()) {
+        if (!RunGuarded([this] { SaveBtnClick(); })) {
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+    QMainWindow::closeEvent(event);
+}

@@ -1,0 +1,118 @@
+#pragma once
+// The main window: menus, tool bar, clue bar and the area that holds the
+// puzzle's windows. Small with a logo until the first puzzle is opened,
+// maximised from then on.
+
+#include <QMainWindow>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QProgressBar;
+class QToolButton;
+class QVBoxLayout;
+struct TXwdPuzzle;
+
+class TXwdGameMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    TXwdGameMainForm();
+
+    // Menus.
+    QMenu* Puzzle1;
+    QAction* Solve1;
+    QAction* Save1;
+    QAction* Print1;
+    QAction* PrinterSetup1;
+    QAction* N4;
+    QAction* History1;
+    QAction* History2;
+    QAction* History3;
+    QAction* Exit1;
+    QMenu* Options1;
+    QAction* ScorePuzzle1;
+    QAction* Clock1;
+    QAction* ReverttoSaved1;
+    QAction* SwapMouse1;
+    QAction* AutoArrange1;
+    QAction* ClueBarTop1;
+    QAction* Preferences1;
+    QMenu* Tools1;
+    QAction* Dictionary1;
+    QAction* Thesaurus1;
+    QMenu* Help1;
+    QAction* Help2;
+    QAction* KeywordIndex1;
+    QAction* Purchase1;
+    QAction* About1;
+
+    // Tool bar.
+    QFrame* ToolBar1;
+    QToolButton* OpenBtn;
+    QToolButton* SaveBtn;
+    QFrame* Sep1;
+    QToolButton* LetterBtn;
+    QToolButton* WordBtn;
+    QToolButton* CheatBtn;
+    QToolButton* ScoreBtn;
+    QFrame* Sep2;
+    QToolButton* ClockBtn;
+    QToolButton* PrintBtn;
+    QToolButton* DictBtn;
+    QFrame* Sep3;
+    QToolButton* ExitBtn;
+    QProgressBar* ProgBar;
+
+    QLabel* LogoPanel;
+    QLabel* ClueBar;
+    QMdiArea* MdiArea; // the client area of the puzzle windows
+
+    void ReadLookSettings();
+    void ReadToolSettings();
+    void SetUpPuzzleWindows();
+    void SetBackground(const QColor& colour);
+    void RebuildHistory();
+    void ShowProgress();
+
+    // Commands.
+    void Solve1Click();
+    // The Solve command after the dialog closed with OK on this name.
+    void OpenChosenPuzzle(const QString& chosenName);
+    void History1Click(int item); // item 1..3
+    void SaveBtnClick();
+
+    // Messages of the failed opens.
+    static const char* const NotAvailableMessage;
+    static const char* const HistoryNotAvailableMessage;
+    static const char* const HistoryMissingMessage;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void BuildMenus();
+    void BuildToolBar();
+    void PlaceClueBar(bool bottom);
+    void AddHistoryItem(const QString& entry, int& count);
+    // Reads fileName whole; a record with an unusable Size counts as corrupt.
+    static void ReadPuzzleFile(TXwdPuzzle& record, const QString& fileName);
+    // Saves unsaved letters of the open puzzle before it is replaced.
+    bool SaveBeforeReplacing();
+    void InstallPuzzle(const TXwdPuzzle& record, const QString& fileName);
+    QToolButton* AddButton(int left, const QString& hint, const QString& picture);
+    QFrame* AddSeparator(int left);
+
+    QWidget* FClientHost;
+    QVBoxLayout* FLayout;
+    bool FShownOnce = false;
+};
+
+extern TXwdGameMainForm* XwdGameMainForm;
+
+// Upper-cases the ASCII letters only, as the captions want.
+QString AsciiUpper(const QString& s);

@@ -1,0 +1,24 @@
+#include "SFXUnit.h"
+#include "XwdApplication.h"
+#include "XwdGameMainUnit.h"
+#include "XwdGameProcsUnit.h"
+
+#include <QFont>
+
+int main(int argc, char** argv)
+{
+    TXwdApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
+    // The classic dialog face; Liberation Sans has Arial's metrics.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+
+    // Created in this order; only the main window is shown.
+    XwdGameMainForm = new TXwdGameMainForm;
+    XwdProcs = new TXwdProcs(&app);
+    SoundFX = new TSoundFX(&app);
+
+    XwdGameMainForm->show();
+    const int rc = app.exec();
+    delete XwdGameMainForm;
+    return rc;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Small puzzles on disk and a sandboxed home for the shell tests.
+
+#include "XwdPuzzle.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+// A 5 x 5 grid with black corners; every letter square answers 'A' + column.
+inline TXwdPuzzle MakeRecord(int size = 5, std::uint8_t marker = 0)
+{
+    TXwdPuzzle p;
+    p.Clear();
+    p.SetSize(std::int16_t(size));
+    for (int x = 1; x <= size; ++x)
+        for (int y = 1; y <= size; ++y)
+            p.SetAnswer(x, y, std::uint8_t('A' + x - 1));
+    p.SetAnswer(1, 1, BlockChar);
+    p.SetAnswer(size, size, BlockChar);
+    p.Reserved[0] = marker; // tells records apart
+    return p;
+}
+
+inline void WriteRaw(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(path));
+    f.write(bytes);
+}
+
+inline void WriteRecord(const QString& path, const TXwdPuzzle& p)
+{
+    WriteRaw(path, QByteArray(p.Bytes(), int(XwdRecordSize)));
+}
+
+inline QByteArray ReadRaw(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Points HOME at a fresh folder before the application starts, so the
+// documents folder and the settings never touch the user's own.
+#define LEXARO_SANDBOXED_MAIN(TestClass)                                  \
+    int main(int argc, char** argv)                                       \
+    {                                                                     \
+        QTemporaryDir home;                                               \
+        qputenv("HOME", home.path().toLocal8Bit());                       \
+        qunsetenv("XDG_CONFIG_HOME");                                     \
+        qunsetenv("XDG_DATA_HOME");                                       \
+        QStandardPaths::setTestModeEnabled(true);                         \
+        TXwdApplication app(argc, argv);                                  \
+        TestClass tc;                                                     \
+        return QTest::qExec(&tc, argc, argv);                             \
+    }

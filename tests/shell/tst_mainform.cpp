@@ -1,0 +1,443 @@
+// The main window: both looks, opening, the history list, failed opens and
+// closing with unsaved letters.
+
+#include "RecordingSoundPlayer.h"
+#include "SFXUnit.h"
+#include "ShellFixture.h"
+#include "XwdApplication.h"
+#include "XwdGameGridUnit.h"
+#include "XwdGameMainUnit.h"
+#include "XwdGameProcsUnit.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+using XwdSettings::ReadSetting;
+using XwdSettings::WriteSetting;
+
+class TestMainForm : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir FDir;
+    QStringList FErrors;
+    QStringList FGeneral;
+    std::unique_ptr<TXwdGameMainForm> FForm;
+
+    void MakeForm()
+    {
+        FForm = std::make_unique<TXwdGameMainForm>();
+        XwdGameMainForm = FForm.get();
+        FForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+    }
+    QString PathOf(const QString& name) const { return FDir.filePath(name); }
+    void Open(const QString& base)
+    {
+        FForm->OpenChosenPuzzle(base);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QStringList VisibleHistory() const
+    {
+        QStringList out;
+        for (QAction* a : {FForm->History1, FForm->History2, FForm->History3})
+            if (a->isVisible())
+                out << a->text();
+        return out;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(FDir.isValid());
+        QVERIFY(QDir::setCurrent(FDir.path()));
+        XwdProcs = new TXwdProcs(this);
+        XwdProcs->ErrorBox = [this](const QString& m) { FErrors << m; };
+        GeneralErrorBox = [this](const QString& m) { FGeneral << m; };
+        SoundFX = new TSoundFX(this);
+        SoundFX->SetPlayer(std::make_unique<RecordingSoundPlayer>());
+    }
+
+    void init()
+    {
+        QFile::remove(XwdSettings::FilePath());
+        Puzzle.Clear();
+        CurrentPuzzleFile.clear();
+        PuzzleModified = false;
+        SoundsEnabled = 1;
+        ClassicMode = false;
+        FErrors.clear();
+        FGeneral.clear();
+        XwdGameGridForm = nullptr;
+        QDir::setCurrent(FDir.path());
+        for (const QString& f : QDir(FDir.path()).entryList(QDir::Files)) {
+            QFile::setPermissions(PathOf(f), QFile::ReadOwner | QFile::WriteOwner);
+            QFile::remove(PathOf(f));
+        }
+    }
+
+    void cleanup()
+    {
+        FForm.reset();
+        XwdGameMainForm = nullptr;
+    }
+
+    void firstLookWithEmptySettings()
+    {
+        MakeForm();
+        QCOMPARE(FForm->centralWidget()->size(), QSize(422, 339));
+        QCOMPARE(FForm->minimumSize(), FForm->maximumSize());
+        QVERIFY(!FForm->isMaximized());
+        QVERIFY(FForm->LogoPanel->isVisible());
+        QCOMPARE(FForm->LogoPanel->geometry(), QRect(2, 3, 418, 305));
+        QCOMPARE(FForm->ToolBar1->height(), 30);
+        QVERIFY(!FForm->ClueBar->isVisible());
+        QVERIFY(!FForm->Dictionary1->isEnabled());
+        QVERIFY(!FForm->Thesaurus1->isEnabled());
+        QVERIFY(!FForm->DictBtn->isEnabled());
+        QVERIFY(!FForm->N4->isVisible());
+        QVERIFY(VisibleHistory().isEmpty());
+        QCOMPARE(SoundsEnabled, 1);
+        QVERIFY(!ClassicMode);
+
+        // The short tool bar: Open, separator, Dictionary, separator, Exit.
+        const QList<QWidget*> shown = {FForm->OpenBtn, FForm->Sep1, FForm->DictBtn, FForm->Sep3,
+                                       FForm->ExitBtn};
+        const QList<int> lefts = {2, 30, 35, 63, 68};
+        for (int i = 0; i < shown.size(); ++i) {
+            QVERIFY(shown[i]->isVisible());
+            QCOMPARE(shown[i]->x(), lefts[i]);
+        }
+        for (QWidget* w : {static_cast<QWidget*>(FForm->SaveBtn), static_cast<QWidget*>(FForm->LetterBtn),
+                           static_cast<QWidget*>(FForm->WordBtn), static_cast<QWidget*>(FForm->CheatBtn),
+                           static_cast<QWidget*>(FForm->ScoreBtn), static_cast<QWidget*>(FForm->ClockBtn),
+                           static_cast<QWidget*>(FForm->PrintBtn), static_cast<QWidget*>(FForm->Sep2),
+                           static_cast<QWidget*>(FForm->ProgBar)})
+            QVERIFY(!w->isVisible());
+        QCOMPARE(FForm->OpenBtn->size(), QSize(25, 26));
+        QCOMPARE(FForm->OpenBtn->toolTip(), QStringLiteral("Solve a puzzle"));
+        QCOMPARE(FForm->ExitBtn->toolTip(), QStringLiteral("Exit Lexaro"));
+    }
+
+    void menusAsDesigned()
+    {
+        MakeForm();
+        struct Row {
+            QAction* item;
+            const char* caption;
+            QKeySequence key;
+            bool enabled;
+        };
+        const Row rows[] = {
+            {FForm->Solve1, "&Solve...", {}, true},
+            {FForm->Save1, "Sa&ve", QKeySequence(Qt::CTRL | Qt::Key_S), false},
+            {FForm->Print1, "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P), false},
+            {FForm->PrinterSetup1, "P&rinter Setup...", {}, true},
+            {FForm->Exit1, "E&xit", QKeySequence(Qt::CTRL | Qt::Key_X), true},
+            {FForm->ScorePuzzle1, "&Score Puzzle", {}, false},
+            {FForm->Clock1, "Show &Clock...", {}, false},
+            {FForm->ReverttoSaved1, "&Revert to Saved", {}, false},
+            {FForm->SwapMouse1, "Swap &Mouse", {}, true},
+            {FForm->AutoArrange1, "&Auto Arrange", QKeySequence(Qt::Key_F9), false},
+            {FForm->ClueBarTop1, "Clue &Bar Top", {}, true},
+            {FForm->Preferences1, "&Preferences...", {}, true},
+            {FForm->Dictionary1, "&Dictionary...", QKeySequence(Qt::CTRL | Qt::Key_D), false},
+            {FForm->Thesaurus1, "&Thesaurus...", {}, false},
+            {FForm->Help2, "&Contents", {}, true},
+            {FForm->KeywordIndex1, "&Keyword Index", {}, true},
+            {FForm->Purchase1, "&Visit Website...", {}, true},
+            {FForm->About1, "&About...", {}, true},
+        };
+        for (const Row& r : rows) {
+            QCOMPARE(r.item->text(), QString::fromLatin1(r.caption));
+            QCOMPARE(r.item->shortcut(), r.key);
+            QCOMPARE(r.item->isEnabled(), r.enabled);
+        }
+        QStringList titles;
+        for (QAction* m : FForm->menuBar()->actions())
+            titles << m->text();
+        QCOMPARE(titles, QStringList({"&Puzzle", "&Options ", "&Tools", "&Help"}));
+
+        // Separators: after Solve, after Save, N4 after Printer Setup, before Exit.
+        const QList<QAction*> puzzle = FForm->Puzzle1->actions();
+        QCOMPARE(puzzle.size(), 12);
+        for (int i : {1, 3, 6, 10})
+            QVERIFY(puzzle[i]->isSeparator());
+        QCOMPARE(puzzle[6], FForm->N4);
+        QCOMPARE(puzzle[7], FForm->History1);
+        QCOMPARE(puzzle[9], FForm->History3);
+        const QList<QAction*> options = FForm->Options1->actions();
+        QVERIFY(options[3]->isSeparator() && options[5]->isSeparator());
+        const QList<QAction*> help = FForm->Help1->actions();
+        QVERIFY(help[2]->isSeparator() && help[4]->isSeparator());
+    }
+
+    void startUpReadsSettings()
+    {
+        WriteSetting(QStringLiteral("DictPath"), QStringLiteral("/usr/bin/true"));
+        WriteSetting(QStringLiteral("PlaySounds"), 2);
+        WriteSetting(QStringLiteral("ClassicLook"), 1);
+        MakeForm();
+        QVERIFY(FForm->Dictionary1->isEnabled());
+        QVERIFY(FForm->DictBtn->isEnabled());
+        QCOMPARE(FForm->DictBtn->toolTip(), QStringLiteral("Open dictionary"));
+        QVERIFY(!FForm->Thesaurus1->isEnabled());
+        QCOMPARE(SoundsEnabled, 2);
+        QVERIFY(ClassicMode);
+    }
+
+    void wrongKindSettingReachesErrorBox()
+    {
+        WriteSetting(QStringLiteral("PlaySounds"), QStringLiteral("1"));
+        MakeForm();
+        QCOMPARE(FGeneral.size(), 1);
+        QVERIFY(FGeneral.first().contains(QStringLiteral("PlaySounds")));
+    }
+
+    void openSwitchesToPuzzleLook()
+    {
+        WriteRecord(PathOf("sample.xwd"), MakeRecord());
+        MakeForm();
+        Open(QStringLiteral("sample"));
+        QVERIFY(FErrors.isEmpty());
+        QCOMPARE(CurrentPuzzleFile, QStringLiteral("sample.xwd"));
+        QVERIFY(FForm->isMaximized());
+        QVERIFY(!FForm->LogoPanel->isVisible());
+        QVERIFY(FForm->ClueBar->isVisible());
+        QCOMPARE(FForm->ClueBar->height(), 23);
+        for (QAction* a : {FForm->Save1, FForm->Print1, FForm->ScorePuzzle1, FForm->ReverttoSaved1,
+                           FForm->Clock1, FForm->AutoArrange1})
+            QVERIFY(a->isEnabled());
+        const QList<QWidget*> bar = {FForm->Sep1, FForm->DictBtn, FForm->Sep3, FForm->ExitBtn,
+                                     FForm->SaveBtn, FForm->PrintBtn};
+        const QList<int> lefts = {55, 218, 246, 251, 27, 193};
+        for (int i = 0; i < bar.size(); ++i) {
+            QVERIFY(bar[i]->isVisible());
+            QCOMPARE(bar[i]->x(), lefts[i]);
+        }
+        QVERIFY(!FForm->ProgBar->isVisible());
+        QCOMPARE(FForm->ProgBar->x(), (WorkAreaWidth - 100) / 2);
+        QCOMPARE(WorkAreaWidth, FForm->centralWidget()->width());
+        QCOMPARE(WorkAreaHeight, FForm->centralWidget()->height() - 30 - 23);
+        QCOMPARE(FForm->SaveBtn->toolTip(), QStringLiteral("Save this puzzle"));
+
+        QVERIFY(XwdGameGridForm);
+        QCOMPARE(XwdGameGridForm->Frame()->windowTitle(),
+                 QStringLiteral("SAMPLE - a Lexaro 6 Game Edition DEMO puzzle"));
+        QCOMPARE(FForm->MdiArea->subWindowList().size(), 1);
+        QCOMPARE(ReadSetting(QStringLiteral("CurrentPuzzle"), ""), QStringLiteral("sample.xwd"));
+        QCOMPARE(VisibleHistory(), QStringList({"&1 SAMPLE"}));
+        QVERIFY(FForm->N4->isVisible());
+        QCOMPARE(ReadSetting(QStringLiteral("HistoryPuzzle1"), ""), QStringLiteral("sample.xwd /s"));
+        QCOMPARE(FForm->MdiArea->background().color(), ColorOf(12632064));
+
+        // A second open replaces the windows but keeps the look as it is.
+        WriteRecord(PathOf("other.xwd"), MakeRecord(7));
+        WriteSetting(QStringLiteral("BackgroundColor"), 255);
+        TXwdGameGridForm* first = XwdGameGridForm;
+        Open(QStringLiteral("other"));
+        QVERIFY(XwdGameGridForm != first);
+        QCOMPARE(FForm->MdiArea->subWindowList().size(), 1);
+        QCOMPARE(Puzzle.Size(), 7);
+        QCOMPARE(FForm->MdiArea->background().color(), ColorOf(12632064));
+        QCOMPARE(VisibleHistory(), QStringList({"&1 OTHER", "&2 SAMPLE"}));
+    }
+
+    void clueBarFollowsSetting()
+    {
+        WriteRecord(PathOf("a.xwd"), MakeRecord());
+        WriteSetting(QStringLiteral("CluesOnBottom"), 0);
+        MakeForm();
+        Open(QStringLiteral("a"));
+        QVERIFY(FForm->ClueBar->y() < FForm->MdiArea->mapTo(FForm->centralWidget(), QPoint(0, 0)).y());
+        WriteSetting(QStringLiteral("CluesOnBottom"), 1);
+        WriteRecord(PathOf("b.xwd"), MakeRecord());
+        Open(QStringLiteral("b"));
+        QCoreApplication::processEvents();
+        QCOMPARE(FForm->ClueBar->geometry().bottom(), FForm->centralWidget()->height() - 1);
+    }
+
+    void historyIsMostRecentFirst_data()
+    {
+        QTest::addColumn<QStringList>("opened");
+        QTest::addColumn<QStringList>("menu");
+        QTest::newRow("A B A") << QStringList{"a", "b", "a"} << QStringList{"&1 A", "&2 B"};
+        QTest::newRow("four") << QStringList{"a", "b", "c", "d"} << QStringList{"&1 D", "&2 C", "&3 B"};
+        QTest::newRow("same twice") << QStringList{"a", "a"} << QStringList{"&1 A"};
+    }
+
+    void historyIsMostRecentFirst()
+    {
+        QFETCH(QStringList, opened);
+        QFETCH(QStringList, menu);
+        for (const QString& n : opened)
+            WriteRecord(PathOf(n + ".xwd"), MakeRecord());
+        MakeForm();
+        for (const QString& n : opened)
+            Open(n);
+        QCOMPARE(VisibleHistory(), menu);
+    }
+
+    void historyRebuildFromStoredEntries()
+    {
+        // Duplicates go (ignoring case), and a later slot keeps its stale value.
+        WriteSetting(QStringLiteral("HistoryPuzzle1"), QStringLiteral("x.xwd /s"));
+        WriteSetting(QStringLiteral("HistoryPuzzle2"), QStringLiteral("Y.XWD /s"));
+        WriteSetting(QStringLiteral("HistoryPuzzle3"), QStringLiteral("X.xwd /s"));
+        WriteSetting(QStringLiteral("CurrentPuzzle"), QStringLiteral("z.xwd"));
+        MakeForm();
+        QCOMPARE(VisibleHistory(), QStringList({"&1 X", "&2 Y"}));
+        QCOMPARE(ReadSetting(QStringLiteral("HistoryPuzzle3"), ""), QStringLiteral("X.xwd /s"));
+        QVERIFY(FForm->N4->isVisible());
+    }
+
+    void historyReopens()
+    {
+        WriteRecord(PathOf("a.xwd"), MakeRecord(5, 1));
+        WriteRecord(PathOf("b.xwd"), MakeRecord(5, 2));
+        MakeForm();
+        Open(QStringLiteral("a"));
+        Open(QStringLiteral("b"));
+        FForm->History2->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(CurrentPuzzleFile, QStringLiteral("a.xwd"));
+        QCOMPARE(Puzzle.Reserved[0], 1);
+
+        // The open puzzle again: nothing happens, not even a reload.
+        Puzzle.SetEntry(2, 2, 'Q');
+        TXwdGameGridForm* grid = XwdGameGridForm;
+        FForm->History1->trigger();
+        QCOMPARE(Puzzle.Entry(2, 2), 'Q');
+        QCOMPARE(XwdGameGridForm, grid);
+    }
+
+    void failedOpenKeepsThePuzzle_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("present");
+        TXwdPuzzle big = MakeRecord();
+        big.SetSize(24);
+        TXwdPuzzle negative = MakeRecord();
+        negative.SetSize(-1);
+        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("short") << QByteArray(17817, 'A') << true;
+        QTest::newRow("size 24") << QByteArray(big.Bytes(), int(XwdRecordSize)) << true;
+        QTest::newRow("size -1") << QByteArray(negative.Bytes(), int(XwdRecordSize)) << true;
+    }
+
+    void failedOpenKeepsThePuzzle()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, present);
+        WriteRecord(PathOf("good.xwd"), MakeRecord(5, 7));
+        if (present)
+            WriteRaw(PathOf("bad.xwd"), bytes);
+        MakeForm();
+        Open(QStringLiteral("good"));
+        Puzzle.SetEntry(2, 2, 'Q');
+        PuzzleModified = true;
+        TXwdGameGridForm* grid = XwdGameGridForm;
+        const QByteArray onDisk = ReadRaw(PathOf("good.xwd"));
+
+        // From the dialog.
+        Open(QStringLiteral("bad"));
+        QCOMPARE(FErrors, QStringList({QString::fromLatin1(TXwdGameMainForm::NotAvailableMessage)}));
+        QCOMPARE(CurrentPuzzleFile, QStringLiteral("good.xwd"));
+        QCOMPARE(Puzzle.Entry(2, 2), 'Q');
+        QCOMPARE(Puzzle.Reserved[0], 7);
+        QVERIFY(PuzzleModified);
+        QCOMPARE(XwdGameGridForm, grid);
+        QCOMPARE(ReadRaw(PathOf("good.xwd")), onDisk);
+
+        // From the history: the message tells a missing file from a bad one.
+        FErrors.clear();
+        WriteSetting(QStringLiteral("HistoryPuzzle2"), QStringLiteral("bad.xwd /s"));
+        FForm->History1Click(2);
+        QCOMPARE(FErrors, QStringList({QString::fromLatin1(present ? TXwdGameMainForm::HistoryNotAvailableMessage
+                                                                   : TXwdGameMainForm::HistoryMissingMessage)}));
+        QCOMPARE(CurrentPuzzleFile, QStringLiteral("good.xwd"));
+        QCOMPARE(Puzzle.Entry(2, 2), 'Q');
+        QVERIFY(PuzzleModified);
+        QCOMPARE(XwdGameGridForm, grid);
+    }
+
+    void openSavesUnsavedLettersFirst()
+    {
+        WriteRecord(PathOf("a.xwd"), MakeRecord());
+        WriteRecord(PathOf("b.xwd"), MakeRecord());
+        MakeForm();
+        Open(QStringLiteral("a"));
+        Puzzle.SetEntry(3, 3, 'Z');
+        PuzzleModified = true;
+        Open(QStringLiteral("b"));
+        QCOMPARE(CurrentPuzzleFile, QStringLiteral("b.xwd"));
+        QVERIFY(!PuzzleModified);
+        TXwdPuzzle saved;
+        LoadPuzzleRecord(saved, PathOf("a.xwd"));
+        QCOMPARE(saved.Entry(3, 3), 'Z');
+    }
+
+    void openAbandonedWhenThatSaveFails()
+    {
+        WriteRecord(PathOf("a.xwd"), MakeRecord());
+        WriteRecord(PathOf("b.xwd"), MakeRecord(7));
+        MakeForm();
+        Open(QStringLiteral("a"));
+        Puzzle.SetEntry(3, 3, 'Z');
+        PuzzleModified = true;
+        QVERIFY(QFile::setPermissions(PathOf("a.xwd"), QFile::ReadOwner));
+        Open(QStringLiteral("b"));
+        QCOMPARE(FErrors, QStringList({QStringLiteral("File access denied")}));
+        QCOMPARE(CurrentPuzzleFile, QStringLiteral("a.xwd"));
+        QCOMPARE(Puzzle.Size(), 5);
+        QCOMPARE(Puzzle.Entry(3, 3), 'Z');
+        QVERIFY(PuzzleModified);
+    }
+
+    void closingWithoutPuzzleWritesNothing()
+    {
+        MakeForm();
+        PuzzleModified = true; // no file name: nothing to save
+        QVERIFY(FForm->close());
+        QVERIFY(QDir(FDir.path()).entryList(QDir::Files).isEmpty());
+    }
+
+    void closingSavesUnsavedLetters()
+    {
+        WriteRecord(PathOf("a.xwd"), MakeRecord());
+        MakeForm();
+        Open(QStringLiteral("a"));
+        Puzzle.SetEntry(2, 3, 'K');
+        PuzzleModified = true;
+        QVERIFY(FForm->close());
+        QVERIFY(FGeneral.isEmpty());
+        QVERIFY(!PuzzleModified);
+        TXwdPuzzle saved;
+        LoadPuzzleRecord(saved, PathOf("a.xwd"));
+        QCOMPARE(saved.Entry(2, 3), 'K');
+    }
+
+    void closingStaysOpenWhenSaveFails()
+    {
+        WriteRecord(PathOf("a.xwd"), MakeRecord());
+        MakeForm();
+        Open(QStringLiteral("a"));
+        Puzzle.SetEntry(2, 3, 'K');
+        PuzzleModified = true;
+        QVERIFY(QFile::setPermissions(PathOf("a.xwd"), QFile::ReadOwner));
+        QVERIFY(!FForm->close());
+        QCOMPARE(FGeneral, QStringList({QStringLiteral("File access denied")}));
+        QVERIFY(FForm->isVisible());
+        QVERIFY(PuzzleModified);
+    }
+};
+
+LEXARO_SANDBOXED_MAIN(TestMainForm)
+#include "tst_mainform.moc"
