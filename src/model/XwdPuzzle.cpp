@@ -206,6 +206,13 @@ void SavePuzzleRecord(const TXwdPuzzle& source, const QString& fileName)
         fail();
     if (::rename(tmpl.constData(), path.constData()) != 0)
         fail();
+    // Make the rename itself durable; a failure here loses nothing already written.
+    const int dirFd = ::open(QFile::encodeName(targetInfo.absolutePath()).constData(),
+                             O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
 }
 
 void LoadPuzzle(const QString& fileName)

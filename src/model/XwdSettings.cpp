@@ -26,8 +26,14 @@ Store Load()
 {
     Store s;
     QFile f(FilePath());
-    if (!f.exists() || !f.open(QIODevice::ReadOnly))
+    if (!f.exists())
         return s;
+    // A file we may not read is as unknown as one that does not parse: a
+    // write must move it aside, not replace it with a file of one value.
+    if (!f.open(QIODevice::ReadOnly)) {
+        s.bad = true;
+        return s;
+    }
     QJsonParseError err;
     const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &err);
     if (err.error != QJsonParseError::NoError || !doc.isObject())

@@ -1,0 +1,121 @@
+#pragma once
+// The grid window: the open puzzle's Size x Size squares. The whole client
+// area is the grid, exactly Size * CellSize + 1 pixels square; square (x, y)
+// has its top-left pixel at ((x - 1) * CellSize, (y - 1) * CellSize) and
+// shares its outline pixels with its neighbours.
+//
+// Drawing goes to a canvas image that the window owns: the operations below
+// paint into it and mark what they changed, and a Qt paint event only copies
+// it to the screen. FormPaint redraws the canvas from Puzzle and the window
+// state, so anything drawn on the canvas by other code (crosses, revealed
+// letters) stays until the next FormPaint and no longer.
+
+#include "XwdToolWindow.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
+
+class QMdiArea;
+class QPainter;
+
+class TXwdGameGridForm : public QWidget {
+    Q_OBJECT
+public:
+    // Creates the frame in area and shows it; showing runs FormShow and
+    // paints the grid. The frame owns the window: delete either to release
+    // both.
+    explicit TXwdGameGridForm(QMdiArea* area);
+    ~TXwdGameGridForm() override;
+
+    // Window state. Colours are opaque RGB; the pointer and every outline
+    // use FilledSqColor.
+    QColor FilledSqColor;    // black squares, outlines, the direction pointer
+    QColor BlankSqColor;     // letter squares
+    QFont LetterFont;        // entries and revealed answers
+    QColor LetterColor;      // the colour of LetterFont
+    bool PointerPending = false; // the next yellow square gets the pointer
+    QPoint Cursor;           // square (x, y), 1-based; meaningful while Direction != 0
+    int Direction = 0;       // 0 no current word, 1 across, 2 down
+    bool ShowAnswers = false;
+    bool Cheated = false;
+    bool SwapButtons = false;
+
+    TXwdToolWindow* Frame() const { return FFrame; }
+    void SetCaption(const QString& caption);
+
+    // ShowAnswers and Cheated off, size and place the window, read the
+    // settings, rebuild AllowedKeys, no current word.
+    void FormShow();
+    void LoadGridSettings();
+    // Chooses CellSize from the saved bounds or the work area, places the
+    // frame and fits it to the grid.
+    void SizeGridWindow();
+    // Redraws the whole canvas from Puzzle and the window state.
+    void FormPaint();
+    // Snaps the frame to whole squares after the client area was resized.
+    void FormResize();
+
+    // One square with its top-left pixel at (X, Y): number is its clue
+    // number (drawn in classic mode if the square starts a word), fill the
+    // colour of a letter square.
+    void DrawSquare(int X, int Y, int number, const QColor& fill);
+    // mode 0 draws the direction pointer at the leading edge of the square
+    // at (X, Y); mode 1 paints it over in yellow. Nothing when "UseDork" is 0.
+    void DrawPointer(int X, int Y, int mode);
+    // Repaints square and the rest of its word in Direction: Qt::yellow
+    // highlights, Qt::white removes the highlight and ends the word.
+    void HighlightWord(QPoint square, const QColor& colour);
+
+    // The full paint of FormPaint into any painter, grid origin at (0, 0).
+    void PaintGrid(QPainter& painter);
+    // The canvas. Draw on it directly and pass the changed rectangle to
+    // CanvasChanged to have it shown.
+    const QImage& Canvas() const { return FCanvas; }
+    QImage& Canvas() { return FCanvas; }
+    void CanvasChanged(const QRect& rect);
+    // Size * CellSize + 1 in both directions.
+    QSize GridPixelSize() const;
+
+    // The loop that picks the square size from the work area height: one
+    // square less than height div (size + 1), then smaller until the frame
+    // fits; never below 1.
+    static int ChooseCellSize(int workAreaHeight, int size, int captionHeight);
+    // fontSize * cellSize / baseCellSize rounded, halves to even; fontSize
+    // itself when baseCellSize is not positive.
+    static int LetterPointSize(int fontSize, int cellSize, int baseCellSize);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    class TSession;
+    friend class TSession;
+
+    void FrameShown();
+    void FitFrameToGrid();
+    void ApplyLetterSize(int fontSize);
+    void MarkChanged(const QRect& rect);
+    bool UseDork();
+
+    TXwdToolWindow* FFrame;
+    QImage FCanvas;
+    bool FShown = false;
+    int FPaints = 0; // FormPaint calls, to tell whether a resize painted
+    // While a drawing session is open (one operation and everything it
+    // calls), the painter in use, the area it changed and the "UseDork"
+    // value read for it (-1 not read yet).
+    QPainter* FPainter = nullptr;
+    bool FPaintsCanvas = false;
+    QRect FChanged;
+    int FUseDork = -1;
+};
+
+// The grid window of the open puzzle; set by the main window.
+extern TXwdGameGridForm* XwdGameGridForm;
