@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QProgressBar>
+#include <QScreen>
 #include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -333,6 +334,12 @@ void TXwdGameMainForm::SetUpPuzzleWindows()
         wait.start();
         while (wait.elapsed() < 1000 && !(isMaximized() && width() > LogoWidth + 4))
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (width() <= LogoWidth + 4) {
+            // No window manager to maximise us (a bare X server): fill the screen.
+            if (QScreen* screen = this->screen())
+                setGeometry(screen->availableGeometry());
+            QCoreApplication::processEvents();
+        }
         centralWidget()->layout()->activate();
         WorkAreaWidth = centralWidget()->width();
         WorkAreaHeight = centralWidget()->height() - ToolBar1->height() - ClueBar->height();
