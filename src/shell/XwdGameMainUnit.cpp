@@ -122,6 +122,10 @@ TXwdGameMainForm::TXwdGameMainForm()
 
 void TXwdGameMainForm::FormCreate()
 {
+    // The help collection sits beside the program, named after it.
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    HelpFile = program.absolutePath() + QLatin1Char('/') + program.completeBaseName()
+               + QLatin1String(".qhc");
     RegisterCursor(2, XwdRes::PencilCursor());
     RegisterCursor(3, XwdRes::HandCursor());
 }
@@ -338,6 +342,7 @@ void TXwdGameMainForm::SetUpPuzzleWindows()
             // No window manager to maximise us (a bare X server): fill the screen.
             if (QScreen* screen = this->screen())
                 setGeometry(screen->availableGeometry());
+            setWindowState(windowState() | Qt::WindowMaximized); // setGeometry cleared it
             QCoreApplication::processEvents();
         }
         centralWidget()->layout()->activate();

@@ -68,6 +68,7 @@ public:
     QLabel* LogoPanel;
     QLabel* ClueBar;
     QMdiArea* MdiArea; // the client area of the puzzle windows
+    QString HelpFile;  // the help collection beside the program
 
     void ReadLookSettings();
     void ReadToolSettings();
