@@ -336,7 +336,7 @@ void TXwdGameMainForm::SetUpPuzzleWindows()
         // new size before taking the work area from it.
         QElapsedTimer wait;
         wait.start();
-        while (wait.elapsed() < 1000 && !(isMaximized() && width() > LogoWidth + 4))
+        while (wait.elapsed() < 300 && !(isMaximized() && width() > LogoWidth + 4))
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         if (width() <= LogoWidth + 4) {
             // No window manager to maximise us (a bare X server): fill the screen.
