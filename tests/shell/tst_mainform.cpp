@@ -5,6 +5,7 @@
 #include "SFXUnit.h"
 #include "ShellFixture.h"
 #include "XwdApplication.h"
+#include "XwdErrors.h"
 #include "XwdGameGridUnit.h"
 #include "XwdGameMainUnit.h"
 #include "XwdGameProcsUnit.h"
@@ -347,8 +348,11 @@ private slots:
         const QByteArray onDisk = ReadRaw(PathOf("good.xwd"));
 
         // From the dialog.
+        auto* sounds = static_cast<RecordingSoundPlayer*>(SoundFX->Player());
+        sounds->played.clear();
         Open(QStringLiteral("bad"));
         QCOMPARE(FErrors, QStringList({QString::fromLatin1(TXwdGameMainForm::NotAvailableMessage)}));
+        QCOMPARE(sounds->played, std::vector<int>({7}));
         QCOMPARE(CurrentPuzzleFile, QStringLiteral("good.xwd"));
         QCOMPARE(Puzzle.Entry(2, 2), 'Q');
         QCOMPARE(Puzzle.Reserved[0], 7);
@@ -399,6 +403,25 @@ private slots:
         QCOMPARE(Puzzle.Size(), 5);
         QCOMPARE(Puzzle.Entry(3, 3), 'Z');
         QVERIFY(PuzzleModified);
+    }
+
+    void errorEscapingAHandlerIsShownAndTheProgramGoesOn()
+    {
+        struct Thrower : QWidget {
+            int presses = 0;
+            void mousePressEvent(QMouseEvent*) override
+            {
+                ++presses;
+                throw EInOutError(101);
+            }
+        } w;
+        w.resize(50, 50);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::mouseClick(&w, Qt::LeftButton);
+        QTest::mouseClick(&w, Qt::LeftButton);
+        QCOMPARE(w.presses, 2);
+        QCOMPARE(FGeneral, QStringList({"Disk full", "Disk full"}));
     }
 
     void closingWithoutPuzzleWritesNothing()
