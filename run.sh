@@ -7,9 +7,7 @@ scripts/build.sh
 
 # The demo puzzles go into the player's puzzle folder; a file already there
 # holds the player's progress and is never overwritten.
-docs=$(xdg-user-dir DOCUMENTS 2>/dev/null || true)
-[ -n "$docs" ] && [ "$docs" != "$HOME" ] || docs="$HOME/Documents"
-dest="$docs/Lexaro/Demo"
+dest=$(build/tools/xwdtool folder)
 mkdir -p "$dest"
 for f in build/puzzles/*.xwd; do
   [ -e "$f" ] || continue
@@ -17,8 +15,4 @@ for f in build/puzzles/*.xwd; do
 done
 echo "Demo puzzles are in $dest"
 
-if [ -x build/src/shell/lexaro-game ]; then
-  exec build/src/shell/lexaro-game
-else
-  echo "The game is not built yet; xwdtool is in build/tools/."
-fi
+exec build/src/shell/lexaro-game

@@ -1,6 +1,7 @@
 // xwdtool: lists, checks and makes puzzle files from the command line.
 
 #include "XwdErrors.h"
+#include "XwdFolders.h"
 #include "XwdToolCore.h"
 
 #include <QFile>
@@ -20,6 +21,7 @@ const char Usage[] =
     "                    (# black square, . empty entry)\n"
     "  check FILE        report what keeps FILE from being a well-formed puzzle\n"
     "  make SOURCE OUT   build the puzzle OUT from the text file SOURCE\n"
+    "  folder            print the folder the game lists its puzzles from\n"
     "  --help            show this text\n"
     "\n"
     "Exit status: 0 success; 1 problems found (check: not well formed, a file\n"
@@ -160,6 +162,12 @@ int Run(const QStringList& args)
     if (command == QLatin1String("--help") || command == QLatin1String("-h")
         || command == QLatin1String("help")) {
         Out(Usage);
+        return 0;
+    }
+    if (command == QLatin1String("folder")) {
+        if (args.size() != 1)
+            return Fail(QStringLiteral("folder takes no arguments"));
+        Out(PuzzleFolder().toUtf8() + '\n');
         return 0;
     }
     const bool oneFile = command == QLatin1String("clues") || command == QLatin1String("grid")

@@ -1,5 +1,6 @@
 #include "XwdDlgUnit.h"
 
+#include "XwdFolders.h"
 #include "XwdResources.h"
 
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
-#include <QStandardPaths>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -134,14 +134,7 @@ TXwdDlgForm::TXwdDlgForm(QWidget* owner)
 
 QString TXwdDlgForm::GetSpecialFolder(int csidl)
 {
-    if (csidl != 5)
-        return QString();
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
-
-QString TXwdDlgForm::PuzzleFolder()
-{
-    return GetSpecialFolder(5) + QLatin1String("/Lexaro/Demo/");
+    return csidl == 5 ? DocumentsFolder() : QString();
 }
 
 void TXwdDlgForm::showEvent(QShowEvent* event)

@@ -23,8 +23,6 @@ public:
 
     // The user's documents folder (csidl 5), empty when there is none.
     static QString GetSpecialFolder(int csidl);
-    // Documents folder + "/Lexaro/Demo/"; "/Lexaro/Demo/" without one.
-    static QString PuzzleFolder();
 
     void FormShow(); // fills the list; run when the dialog is shown
 

@@ -3,6 +3,7 @@
 #include "ShellFixture.h"
 #include "XwdApplication.h"
 #include "XwdDlgUnit.h"
+#include "XwdFolders.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,7 +25,7 @@ class TestOpenDialog : public QObject {
 private slots:
     void initTestCase()
     {
-        const QString folder = TXwdDlgForm::PuzzleFolder();
+        const QString folder = PuzzleFolder();
         QVERIFY(folder.endsWith(QLatin1String("/Lexaro/Demo/")));
         QVERIFY(QDir().mkpath(folder));
         WriteRecord(folder + "alpha.xwd", MakeRecord());
@@ -39,7 +40,7 @@ private slots:
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         QCOMPARE(Names(d), QStringList({"alpha", "beta", "folder"}));
-        QCOMPARE(QDir::currentPath() + "/", TXwdDlgForm::PuzzleFolder());
+        QCOMPARE(QDir::currentPath() + "/", PuzzleFolder());
         QVERIFY(d.XwdList->selectedItems().isEmpty());
         QCOMPARE(d.windowTitle(), QStringLiteral("Open puzzle for solving"));
         QCOMPARE(d.Edit2->text(), QStringLiteral("Lexaro Crossword Puzzle"));

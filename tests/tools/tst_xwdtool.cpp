@@ -16,9 +16,11 @@ struct TRun {
     QByteArray Out, Err;
 };
 
-TRun Run(const QStringList& args)
+TRun Run(const QStringList& args,
+         const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
+    p.setProcessEnvironment(env);
     p.start(QStringLiteral(XWDTOOL_PATH), args);
     TRun r;
     if (!p.waitForFinished(30000)) {
@@ -64,6 +66,36 @@ class TstXwdTool : public QObject {
     Q_OBJECT
 
 private slots:
+    // The set-up script copies the demo puzzles where this says; the game's
+    // open dialog lists the same folder.
+    void folderFollowsTheDesktopsDocumentsFolder_data()
+    {
+        QTest::addColumn<QByteArray>("userDirs");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("default") << QByteArray() << QStringLiteral("/Documents/Lexaro/Demo/");
+        QTest::newRow("named by the desktop")
+            << QByteArray("XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n")
+            << QStringLiteral("/Dokumente/Lexaro/Demo/");
+    }
+
+    void folderFollowsTheDesktopsDocumentsFolder()
+    {
+        QFETCH(QByteArray, userDirs);
+        QFETCH(QString, expected);
+        QTemporaryDir home;
+        QVERIFY(QDir(home.path()).mkpath("config"));
+        QVERIFY(QDir(home.path()).mkpath("Dokumente"));
+        if (!userDirs.isEmpty())
+            QVERIFY(WriteFile(home.filePath("config/user-dirs.dirs"), userDirs));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        const TRun r = Run({"folder"}, env);
+        QCOMPARE(r.Status, 0);
+        QCOMPARE(QString::fromUtf8(r.Out), home.path() + expected + "\n");
+        QCOMPARE(Run({"folder", "extra"}).Status, 2);
+    }
+
     void initTestCase();
     void roundTrip();
     void readOnlyFileCanBeInspected();
