@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -140,8 +141,12 @@ QString TXwdDlgForm::GetSpecialFolder(int csidl)
 void TXwdDlgForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        // Centred on the screen, not over the main window.
+        if (QScreen* s = screen())
+            move(s->availableGeometry().center() - rect().center());
         FormShow();
+    }
 }
 
 void TXwdDlgForm::FormShow()
