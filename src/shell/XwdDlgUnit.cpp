@@ -144,7 +144,8 @@ void TXwdDlgForm::showEvent(QShowEvent* event)
     if (!event->spontaneous()) {
         // Centred on the screen, not over the main window.
         if (QScreen* s = screen())
-            move(s->availableGeometry().center() - rect().center());
+            move(s->availableGeometry().center()
+                 - QRect(QPoint(0, 0), frameGeometry().size()).center());
         FormShow();
     }
 }

@@ -47,7 +47,7 @@ private slots:
         QCOMPARE(d.Edit2->text(), QStringLiteral("Lexaro Crossword Puzzle"));
         QVERIFY(d.Edit1->isReadOnly());
         QCOMPARE(d.XwdList->visualItemRect(d.XwdList->item(0)).height(), 17);
-        QVERIFY((d.geometry().center() - d.screen()->availableGeometry().center()).manhattanLength() <= 2);
+        QVERIFY((d.frameGeometry().center() - d.screen()->availableGeometry().center()).manhattanLength() <= 2);
 
         // The panel on the left is cream.
         const QImage panel = d.ColorPanel->grab().toImage();
