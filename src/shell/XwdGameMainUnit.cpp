@@ -102,7 +102,7 @@ TXwdGameMainForm::TXwdGameMainForm()
     white.setColor(QPalette::Window, Qt::white);
     LogoPanel->setPalette(white);
     LogoPanel->setPixmap(XwdRes::Logo());
-    LogoPanel->setGeometry(2, 3, LogoWidth, LogoHeight);
+    LogoPanel->resize(LogoWidth, LogoHeight);
     LogoPanel->raise();
 
     ClueBar = new QLabel(central);
@@ -263,7 +263,8 @@ void TXwdGameMainForm::showEvent(QShowEvent* event)
 void TXwdGameMainForm::FormShow()
 {
     // Sizes are device-independent pixels already, so nothing is rescaled.
-    LogoPanel->move(2, ToolBar1->height() + 3 - ToolBarHeight);
+    // Tool bar height + 3 in the client area; the logo's host starts below the tool bar.
+    LogoPanel->move(2, 3);
     centralWidget()->setFixedSize(LogoWidth + 4, ToolBarHeight + LogoHeight + 4);
     adjustSize();
     setFixedSize(size());
@@ -316,13 +317,10 @@ void TXwdGameMainForm::SetUpPuzzleWindows()
         showMaximized();
         LogoPanel->hide();
         SetBackground(ColorOf(std::uint32_t(ReadSetting(QStringLiteral("BackgroundColor"), 12632064))));
-        for (QWidget* w : {static_cast<QWidget*>(SaveBtn), static_cast<QWidget*>(CheatBtn),
-                           static_cast<QWidget*>(ScoreBtn), static_cast<QWidget*>(ClockBtn),
-                           static_cast<QWidget*>(PrintBtn), static_cast<QWidget*>(DictBtn),
-                           static_cast<QWidget*>(Sep1), static_cast<QWidget*>(Sep2),
-                           static_cast<QWidget*>(Sep3), static_cast<QWidget*>(ExitBtn),
-                           static_cast<QWidget*>(LetterBtn), static_cast<QWidget*>(WordBtn),
-                           static_cast<QWidget*>(ProgBar)})
+        const std::initializer_list<QWidget*> shown = {SaveBtn, CheatBtn, ScoreBtn, ClockBtn, PrintBtn,
+                                                       DictBtn, Sep1, Sep2, Sep3, ExitBtn,
+                                                       LetterBtn, WordBtn, ProgBar};
+        for (QWidget* w : shown)
             w->show();
         MoveLeft(Sep1, 55);
         MoveLeft(DictBtn, RightEdge(PrintBtn));
