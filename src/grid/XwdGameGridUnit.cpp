@@ -4,7 +4,7 @@
 #include "XwdGameProcsUnit.h"
 #include "XwdNumbering.h"
 #include "XwdPuzzle.h"
-#include "XwdSettings.h"
+#include "XwdSettingKeys.h"
 
 #include <QMdiArea>
 #include <QPaintEvent>
@@ -32,9 +32,9 @@ bool StartsWord(int x, int y)
     return IsAcrossStart(Puzzle, x, y) || IsDownStart(Puzzle, x, y);
 }
 
-QColor SettingColour(const char* name, const char* def)
+QColor SettingColour(const XwdKeys::TColorSetting& setting)
 {
-    return ColorOf(StringToColor(XwdSettings::ReadSetting(QString::fromLatin1(name), def)));
+    return ColorOf(setting.Read());
 }
 
 } // namespace
@@ -162,16 +162,14 @@ void TXwdGameGridForm::FormShow()
 
 void TXwdGameGridForm::LoadGridSettings()
 {
-    using XwdSettings::ReadSetting;
-    SwapButtons = ReadSetting(QStringLiteral("MouseDir"), 1) != 1;
-    setCursor(ReadSetting(QStringLiteral("UseCursors"), 1) == 1 ? ScreenCursor(2)
-                                                               : QCursor(Qt::ArrowCursor));
-    FilledSqColor = SettingColour("FilledSqColor", "clBlack");
-    BlankSqColor = SettingColour("BlankSqColor", "clWhite");
-    LetterColor = SettingColour("FontColor", "clBlack");
-    LetterFont.setFamily(ReadSetting(QStringLiteral("FontName"), "Arial"));
-    ApplyLetterSize(ReadSetting(QStringLiteral("FontSize"), 11));
-    ApplyStyleBits(LetterFont, ReadSetting(QStringLiteral("FontStyle"), 0));
+    SwapButtons = XwdKeys::MouseDir.Read() != 1;
+    setCursor(XwdKeys::UseCursors.Read() == 1 ? ScreenCursor(2) : QCursor(Qt::ArrowCursor));
+    FilledSqColor = SettingColour(XwdKeys::FilledSqColor);
+    BlankSqColor = SettingColour(XwdKeys::BlankSqColor);
+    LetterColor = SettingColour(XwdKeys::FontColor);
+    LetterFont.setFamily(XwdKeys::FontName.Read());
+    ApplyLetterSize(XwdKeys::FontSize.Read());
+    ApplyStyleBits(LetterFont, XwdKeys::FontStyle.Read());
 }
 
 void TXwdGameGridForm::ApplyLetterSize(int fontSize)
@@ -205,7 +203,7 @@ void TXwdGameGridForm::SizeGridWindow()
     if (size == 0)
         return;
     const int paintsBefore = FPaints;
-    const QString saved = XwdSettings::ReadSetting(QStringLiteral("ScreenBoundsGrid"), "");
+    const QString saved = XwdKeys::ScreenBoundsGrid.Read();
     QPoint topLeft;
     if (saved.isEmpty()) {
         CellSize = ChooseCellSize(WorkAreaHeight, size, FFrame->SmallCaptionHeight());
@@ -258,7 +256,7 @@ void TXwdGameGridForm::FormResize()
         HighlightWord(Cursor, White); // with the old CellSize; ends the word
     CellSize = std::max(1, width() / size);
     FitFrameToGrid();
-    ApplyLetterSize(XwdSettings::ReadSetting(QStringLiteral("FontSize"), 11));
+    ApplyLetterSize(XwdKeys::FontSize.Read());
     FormPaint();
 }
 
@@ -365,7 +363,7 @@ void TXwdGameGridForm::DrawSquare(int X, int Y, int number, const QColor& fill)
 bool TXwdGameGridForm::UseDork()
 {
     if (FUseDork < 0)
-        FUseDork = XwdSettings::ReadSetting(QStringLiteral("UseDork"), 0) != 0 ? 1 : 0;
+        FUseDork = XwdKeys::UseDork.Read() != 0 ? 1 : 0;
     return FUseDork == 1;
 }
 

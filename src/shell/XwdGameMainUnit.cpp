@@ -6,6 +6,7 @@
 #include "XwdGameGridUnit.h"
 #include "XwdGameProcsUnit.h"
 #include "XwdResources.h"
+#include "XwdSettingKeys.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -23,8 +24,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using XwdSettings::ReadSetting;
-using XwdSettings::WriteSetting;
 
 TXwdGameMainForm* XwdGameMainForm = nullptr;
 
@@ -281,17 +280,17 @@ void TXwdGameMainForm::FormShow()
 
 void TXwdGameMainForm::ReadLookSettings()
 {
-    SwapMouse1->setIcon(XwdRes::MenuPicture(ReadSetting(QStringLiteral("MouseDir"), 1) == 1 ? 1 : 2));
-    ClassicMode = ReadSetting(QStringLiteral("ClassicLook"), 0) != 0;
+    SwapMouse1->setIcon(XwdRes::MenuPicture(XwdKeys::MouseDir.Read() == 1 ? 1 : 2));
+    ClassicMode = XwdKeys::ClassicLook.Read() != 0;
 }
 
 void TXwdGameMainForm::ReadToolSettings()
 {
-    Dictionary1->setEnabled(!ReadSetting(QStringLiteral("DictPath"), "").isEmpty());
+    Dictionary1->setEnabled(!XwdKeys::DictPath.Read().isEmpty());
     DictBtn->setEnabled(Dictionary1->isEnabled());
     DictBtn->setToolTip(Dictionary1->isEnabled() ? DictBtn->property("hint").toString() : QString());
-    Thesaurus1->setEnabled(!ReadSetting(QStringLiteral("ThesPath"), "").isEmpty());
-    SoundsEnabled = ReadSetting(QStringLiteral("PlaySounds"), 1);
+    Thesaurus1->setEnabled(!XwdKeys::ThesPath.Read().isEmpty());
+    SoundsEnabled = XwdKeys::PlaySounds.Read();
 }
 
 void TXwdGameMainForm::SetBackground(const QColor& colour)
@@ -316,7 +315,7 @@ void TXwdGameMainForm::SetUpPuzzleWindows()
         centralWidget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         showMaximized();
         LogoPanel->hide();
-        SetBackground(ColorOf(std::uint32_t(ReadSetting(QStringLiteral("BackgroundColor"), 12632064))));
+        SetBackground(ColorOf(std::uint32_t(XwdKeys::BackgroundColor.Read())));
         const std::initializer_list<QWidget*> shown = {SaveBtn, CheatBtn, ScoreBtn, ClockBtn, PrintBtn,
                                                        DictBtn, Sep1, Sep2, Sep3, ExitBtn,
                                                        LetterBtn, WordBtn, ProgBar};
@@ -369,9 +368,9 @@ void TXwdGameMainForm::SetUpPuzzleWindows()
     base.chop(4);
     XwdGameGridForm->SetCaption(AsciiUpper(base) + QLatin1String(GridCaptionSuffix));
 
-    PlaceClueBar(ReadSetting(QStringLiteral("CluesOnBottom"), 1) != 0);
+    PlaceClueBar(XwdKeys::CluesOnBottom.Read() != 0);
     ClueBar->clear();
-    WriteSetting(QStringLiteral("CurrentPuzzle"), CurrentPuzzleFile);
+    XwdKeys::CurrentPuzzle.Write(CurrentPuzzleFile);
     if (!CurrentPuzzleFile.isEmpty())
         RebuildHistory();
 }
@@ -383,11 +382,11 @@ void TXwdGameMainForm::RebuildHistory()
         if (!list.contains(s, Qt::CaseInsensitive))
             list.append(s);
     };
-    const QString current = ReadSetting(QStringLiteral("CurrentPuzzle"), "");
+    const QString current = XwdKeys::CurrentPuzzle.Read();
     if (!current.isEmpty() && Save1->isEnabled())
         add(current + QLatin1String(" /s"));
     for (int i = 1; i <= 3; ++i)
-        add(ReadSetting(QStringLiteral("HistoryPuzzle%1").arg(i), ""));
+        add(XwdKeys::HistoryPuzzle(i).Read());
 
     for (QAction* h : {History1, History2, History3})
         h->setVisible(false);
@@ -396,7 +395,7 @@ void TXwdGameMainForm::RebuildHistory()
         if (s.isEmpty() || count >= 3)
             continue;
         AddHistoryItem(s, count);
-        WriteSetting(QStringLiteral("HistoryPuzzle%1").arg(count), s);
+        XwdKeys::HistoryPuzzle(count).Write(s);
     }
 }
 
@@ -468,7 +467,7 @@ void TXwdGameMainForm::OpenChosenPuzzle(const QString& chosenName)
 
 void TXwdGameMainForm::History1Click(int item)
 {
-    QString name = ReadSetting(QStringLiteral("HistoryPuzzle%1").arg(item), "");
+    QString name = XwdKeys::HistoryPuzzle(item).Read();
     name.chop(3);
     if (name == CurrentPuzzleFile)
         return;
