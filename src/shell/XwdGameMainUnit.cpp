@@ -6,7 +6,9 @@
 #include "XwdGameGridUnit.h"
 #include "XwdGameProcsUnit.h"
 #include "XwdResources.h"
+#include "XwdSession.h"
 #include "XwdSettingKeys.h"
+#include "SFXUnit.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -17,6 +19,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
@@ -33,6 +36,8 @@ const char* const TXwdGameMainForm::HistoryNotAvailableMessage =
     "The puzzle in the history list is not available or is corrupt.";
 const char* const TXwdGameMainForm::HistoryMissingMessage =
     "Unable to locate this puzzle from path in history list.";
+const char* const TXwdGameMainForm::RevertQuestion =
+    "Discard all recent changes and return to last saved puzzle?";
 
 namespace {
 
@@ -72,6 +77,7 @@ QString AsciiUpper(const QString& s)
 }
 
 TXwdGameMainForm::TXwdGameMainForm()
+    : Session(new TXwdSession(this))
 {
     setWindowTitle(QStringLiteral("Lexaro 6 Game Edition DEMO"));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
@@ -114,6 +120,7 @@ TXwdGameMainForm::TXwdGameMainForm()
     ClueBar->setFont(clueFont);
     ClueBar->hide();
     FLayout->addWidget(ClueBar);
+    connect(Session, &TXwdSession::ClueBarTextChanged, ClueBar, &QLabel::setText);
 
     move(289, 183);
     FormCreate();
@@ -142,10 +149,8 @@ void TXwdGameMainForm::BuildMenus()
     Solve1 = item(Puzzle1, "&Solve...");
     Puzzle1->addSeparator();
     Save1 = item(Puzzle1, "Sa&ve", QKeySequence(Qt::CTRL | Qt::Key_S));
-    Save1->setEnabled(false);
     Puzzle1->addSeparator();
     Print1 = item(Puzzle1, "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P));
-    Print1->setEnabled(false);
     PrinterSetup1 = item(Puzzle1, "P&rinter Setup...");
     N4 = Puzzle1->addSeparator();
     N4->setVisible(false);
@@ -159,16 +164,12 @@ void TXwdGameMainForm::BuildMenus()
 
     Options1 = menuBar()->addMenu(QStringLiteral("&Options "));
     ScorePuzzle1 = item(Options1, "&Score Puzzle");
-    ScorePuzzle1->setEnabled(false);
     Clock1 = item(Options1, "Show &Clock...");
-    Clock1->setEnabled(false);
     ReverttoSaved1 = item(Options1, "&Revert to Saved");
-    ReverttoSaved1->setEnabled(false);
     Options1->addSeparator();
     SwapMouse1 = item(Options1, "Swap &Mouse");
     Options1->addSeparator();
     AutoArrange1 = item(Options1, "&Auto Arrange", QKeySequence(Qt::Key_F9));
-    AutoArrange1->setEnabled(false);
     ClueBarTop1 = item(Options1, "Clue &Bar Top");
     Preferences1 = item(Options1, "&Preferences...");
 
@@ -184,25 +185,47 @@ void TXwdGameMainForm::BuildMenus()
     Help1->addSeparator();
     About1 = item(Help1, "&About...");
 
+    // The solving aids' commands live on tool buttons only.
+    SolveLetter1 = new QAction(QStringLiteral("Solve letter"), this);
+    SolveWord1 = new QAction(QStringLiteral("Solve word"), this);
+    ShowAnswers1 = new QAction(QStringLiteral("Show puzzle answers"), this);
+
     Command(Solve1, &QAction::triggered, this, [this] { Solve1Click(); });
     Command(Save1, &QAction::triggered, this, [this] { SaveBtnClick(); });
+    Command(ReverttoSaved1, &QAction::triggered, this, [this] { ReverttoSaved1Click(); });
+    Command(SolveLetter1, &QAction::triggered, this, [this] { LetterBtnClick(); });
+    Command(SolveWord1, &QAction::triggered, this, [this] { WordBtnClick(); });
     Command(Exit1, &QAction::triggered, this, [this] { close(); });
     const QAction* history[] = {History1, History2, History3};
     for (int i = 0; i < 3; ++i)
         Command(history[i], &QAction::triggered, this, [this, i] { History1Click(i + 1); });
 }
 
-QToolButton* TXwdGameMainForm::AddButton(int left, const QString& hint, const QString& picture)
+QToolButton* TXwdGameMainForm::AddButton(int left, QAction* command, const QString& hint,
+                                         const QString& picture)
 {
+    // The menu items keep their own look: no tool picture beside them.
+    command->setIcon(XwdRes::ToolPicture(picture));
+    command->setIconVisibleInMenu(false);
+    command->setToolTip(hint);
     auto* b = new QToolButton(ToolBar1);
+    b->setDefaultAction(command);
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
     b->setGeometry(left, 2, 25, 26);
-    b->setIcon(XwdRes::ToolPicture(picture));
     b->setIconSize(QSize(16, 16));
-    b->setToolTip(hint);
-    b->setProperty("hint", hint);
+    b->installEventFilter(this);
     return b;
+}
+
+bool TXwdGameMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // A tool button shows its hint only while its command is available.
+    if (event->type() == QEvent::ToolTip) {
+        if (auto* b = qobject_cast<QToolButton*>(watched); b && !b->isEnabled())
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 QFrame* TXwdGameMainForm::AddSeparator(int left)
@@ -219,35 +242,48 @@ void TXwdGameMainForm::BuildToolBar()
     ToolBar1->setFixedHeight(ToolBarHeight);
     ToolBar1->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
-    OpenBtn = AddButton(2, QStringLiteral("Solve a puzzle"), QStringLiteral("open"));
-    SaveBtn = AddButton(27, QStringLiteral("Save this puzzle"), QStringLiteral("save"));
+    OpenBtn = AddButton(2, Solve1, QStringLiteral("Solve a puzzle"), QStringLiteral("open"));
+    SaveBtn = AddButton(27, Save1, QStringLiteral("Save this puzzle"), QStringLiteral("save"));
     Sep1 = AddSeparator(55);
-    LetterBtn = AddButton(60, QStringLiteral("Solve letter"), QStringLiteral("letter"));
-    WordBtn = AddButton(85, QStringLiteral("Solve word"), QStringLiteral("word"));
-    CheatBtn = AddButton(110, QStringLiteral("Show puzzle answers"), QStringLiteral("cheat"));
-    ScoreBtn = AddButton(135, QStringLiteral("Score puzzle solution"), QStringLiteral("score"));
+    LetterBtn = AddButton(60, SolveLetter1, QStringLiteral("Solve letter"), QStringLiteral("letter"));
+    WordBtn = AddButton(85, SolveWord1, QStringLiteral("Solve word"), QStringLiteral("word"));
+    CheatBtn = AddButton(110, ShowAnswers1, QStringLiteral("Show puzzle answers"),
+                         QStringLiteral("cheat"));
+    ScoreBtn = AddButton(135, ScorePuzzle1, QStringLiteral("Score puzzle solution"),
+                         QStringLiteral("score"));
     Sep2 = AddSeparator(163);
-    ClockBtn = AddButton(168, QStringLiteral("Show clock"), QStringLiteral("clock"));
-    PrintBtn = AddButton(193, QStringLiteral("Print crossword"), QStringLiteral("print"));
-    DictBtn = AddButton(218, QStringLiteral("Open dictionary"), QStringLiteral("dict"));
+    ClockBtn = AddButton(168, Clock1, QStringLiteral("Show clock"), QStringLiteral("clock"));
+    PrintBtn = AddButton(193, Print1, QStringLiteral("Print crossword"), QStringLiteral("print"));
+    DictBtn = AddButton(218, Dictionary1, QStringLiteral("Open dictionary"), QStringLiteral("dict"));
     Sep3 = AddSeparator(246);
-    ExitBtn = AddButton(251, QStringLiteral("Exit Lexaro"), QStringLiteral("exit"));
+    ExitBtn = AddButton(251, Exit1, QStringLiteral("Exit Lexaro"), QStringLiteral("exit"));
     ProgBar = new QProgressBar(ToolBar1);
     ProgBar->setGeometry(300, 7, 100, 16);
     ProgBar->setRange(0, 100);
     ProgBar->setTextVisible(false);
     ProgBar->hide();
 
-    for (QWidget* w : {SaveBtn, LetterBtn, WordBtn, CheatBtn, ScoreBtn, ClockBtn, PrintBtn}) {
+    for (QWidget* w : {SaveBtn, LetterBtn, WordBtn, CheatBtn, ScoreBtn, ClockBtn, PrintBtn})
         w->hide();
-        w->setEnabled(false);
-    }
     Sep2->hide();
-    DictBtn->setEnabled(false);
+    Dictionary1->setEnabled(false);
+    SetPuzzleState(TPuzzleState::NoPuzzle);
 
-    connect(OpenBtn, &QToolButton::clicked, Solve1, &QAction::trigger);
-    connect(SaveBtn, &QToolButton::clicked, Save1, &QAction::trigger);
-    Command(ExitBtn, &QToolButton::clicked, this, [this] { close(); });
+    // The answers show for exactly as long as the button is held down.
+    Command(CheatBtn, &QToolButton::pressed, this, [this] { CheatBtnMouseDown(); });
+    Command(CheatBtn, &QToolButton::released, this, [this] { CheatBtnMouseUp(); });
+}
+
+void TXwdGameMainForm::SetPuzzleState(TPuzzleState state)
+{
+    FPuzzleState = state;
+    const bool open = state == TPuzzleState::PuzzleOpen;
+    for (QAction* a : {Save1, Print1, ScorePuzzle1, ReverttoSaved1, SolveLetter1, SolveWord1,
+                       ShowAnswers1})
+        a->setEnabled(open);
+    // Once a puzzle has been open, the clock and the arrangement stay.
+    for (QAction* a : {Clock1, AutoArrange1})
+        a->setEnabled(state != TPuzzleState::NoPuzzle);
 }
 
 void TXwdGameMainForm::showEvent(QShowEvent* event)
@@ -287,8 +323,6 @@ void TXwdGameMainForm::ReadLookSettings()
 void TXwdGameMainForm::ReadToolSettings()
 {
     Dictionary1->setEnabled(!XwdKeys::DictPath.Read().isEmpty());
-    DictBtn->setEnabled(Dictionary1->isEnabled());
-    DictBtn->setToolTip(Dictionary1->isEnabled() ? DictBtn->property("hint").toString() : QString());
     Thesaurus1->setEnabled(!XwdKeys::ThesPath.Read().isEmpty());
     SoundsEnabled = XwdKeys::PlaySounds.Read();
 }
@@ -325,8 +359,6 @@ void TXwdGameMainForm::SetUpPuzzleWindows()
         MoveLeft(DictBtn, RightEdge(PrintBtn));
         MoveLeft(Sep3, RightEdge(DictBtn) + 3);
         MoveLeft(ExitBtn, RightEdge(Sep3) + 1);
-        Clock1->setEnabled(true);
-        AutoArrange1->setEnabled(true);
         ClueBar->show();
 
         // The window manager maximises asynchronously: wait briefly for the
@@ -349,20 +381,20 @@ void TXwdGameMainForm::SetUpPuzzleWindows()
         ProgBar->hide();
     }
 
-    for (QAction* a : {Save1, Print1, ScorePuzzle1, ReverttoSaved1})
-        a->setEnabled(true);
-    for (QToolButton* b : {SaveBtn, LetterBtn, WordBtn, CheatBtn, ScoreBtn, PrintBtn}) {
-        b->setEnabled(true);
-        b->setToolTip(b->property("hint").toString());
-    }
+    SetPuzzleState(TPuzzleState::PuzzleOpen);
 
     const QList<QMdiSubWindow*> old = MdiArea->subWindowList(QMdiArea::CreationOrder);
     for (auto it = old.rbegin(); it != old.rend(); ++it) {
+        // Released later: until then they must not answer the session.
+        if ((*it)->widget())
+            Session->disconnect((*it)->widget());
         (*it)->hide();
         (*it)->deleteLater();
     }
+    Session->SetSelection(TClueListId::Clues, -1);
+    Session->SetSelection(TClueListId::Down, -1);
 
-    XwdGameGridForm = new TXwdGameGridForm(MdiArea);
+    XwdGameGridForm = new TXwdGameGridForm(MdiArea, Session);
 
     QString base = QFileInfo(CurrentPuzzleFile).fileName();
     base.chop(4);
@@ -500,6 +532,70 @@ void TXwdGameMainForm::SaveBtnClick()
 {
     ShowProgress();
     SavePuzzle(CurrentPuzzleFile);
+}
+
+bool TXwdGameMainForm::Confirm(const QString& question)
+{
+    if (ConfirmBox)
+        return ConfirmBox(question);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question,
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void TXwdGameMainForm::ReverttoSaved1Click()
+{
+    if (SoundsEnabled > 0 && SoundFX) {
+        if (SoundsEnabled == 1)
+            SoundFX->PlayRevertSound();
+        else
+            SoundFX->PlayRevertSpeech();
+    }
+    if (!Confirm(QString::fromLatin1(RevertQuestion)))
+        return;
+    // Read aside first: a file that fails to read leaves the letters on
+    // the screen, and PuzzleModified, as they were.
+    TXwdPuzzle record;
+    ReadPuzzleFile(record, CurrentPuzzleFile);
+    Puzzle = record;
+    Session->ResetEntries();
+    Session->SetClueBarText(QString());
+    if (Session->Selection(TClueListId::Clues) >= 0)
+        Session->SetSelection(TClueListId::Clues, -1);
+    if (XwdGameGridForm)
+        XwdGameGridForm->setFocus(Qt::OtherFocusReason);
+    PuzzleModified = false;
+}
+
+void TXwdGameMainForm::LetterBtnClick()
+{
+    if (XwdGameGridForm)
+        XwdGameGridForm->FormKeyPress('+');
+}
+
+void TXwdGameMainForm::WordBtnClick()
+{
+    if (!XwdGameGridForm)
+        return;
+    // Each "+" fills a square and moves on; the word ends within its length,
+    // which no word exceeds.
+    int passes = 0;
+    do
+        XwdGameGridForm->FormKeyPress('+');
+    while (Session->Direction != 0 && ++passes < XwdMaxSize);
+}
+
+void TXwdGameMainForm::CheatBtnMouseDown()
+{
+    if (XwdGameGridForm)
+        XwdGameGridForm->RevealAnswers();
+}
+
+void TXwdGameMainForm::CheatBtnMouseUp()
+{
+    if (XwdGameGridForm)
+        XwdGameGridForm->FormPaint();
 }
 
 void TXwdGameMainForm::closeEvent(QCloseEvent* event)

@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class QAction;
 class QFrame;
 class QLabel;
@@ -13,7 +15,13 @@ class QMenu;
 class QProgressBar;
 class QToolButton;
 class QVBoxLayout;
+class TXwdSession;
 struct TXwdPuzzle;
+
+// What the puzzle commands may do: nothing before the first open, all of
+// them while a puzzle is open, and after the open puzzle went to the trash
+// everything but the clock and the window arrangement is off again.
+enum class TPuzzleState { NoPuzzle, PuzzleOpen, PuzzleInTrash };
 
 class TXwdGameMainForm : public QMainWindow {
     Q_OBJECT
@@ -48,7 +56,12 @@ public:
     QAction* Purchase1;
     QAction* About1;
 
-    // Tool bar.
+    // The solving aids have tool buttons only.
+    QAction* SolveLetter1;
+    QAction* SolveWord1;
+    QAction* ShowAnswers1;
+
+    // Tool bar. Each button shares its command's action.
     QFrame* ToolBar1;
     QToolButton* OpenBtn;
     QToolButton* SaveBtn;
@@ -69,6 +82,12 @@ public:
     QLabel* ClueBar;
     QMdiArea* MdiArea; // the client area of the puzzle windows
     QString HelpFile;  // the help collection beside the program
+    // The open puzzle's current word, list selections and clue bar text,
+    // shared with the puzzle windows.
+    TXwdSession* Session;
+
+    // Test seam: replaces the modal Yes/No question box; true for Yes.
+    std::function<bool(const QString& question)> ConfirmBox;
 
     void ReadLookSettings();
     void ReadToolSettings();
@@ -76,6 +95,9 @@ public:
     void SetBackground(const QColor& colour);
     void RebuildHistory();
     void ShowProgress();
+    // The one place that enables and disables the puzzle commands.
+    void SetPuzzleState(TPuzzleState state);
+    TPuzzleState PuzzleState() const { return FPuzzleState; }
 
     // Commands.
     void Solve1Click();
@@ -83,6 +105,13 @@ public:
     void OpenChosenPuzzle(const QString& chosenName);
     void History1Click(int item); // item 1..3
     void SaveBtnClick();
+    void ReverttoSaved1Click();
+    void LetterBtnClick();
+    void WordBtnClick();
+    void CheatBtnMouseDown();
+    void CheatBtnMouseUp();
+
+    static const char* const RevertQuestion;
 
     // Messages of the failed opens.
     static const char* const NotAvailableMessage;
@@ -92,6 +121,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
@@ -105,12 +135,14 @@ private:
     // Saves unsaved letters of the open puzzle before it is replaced.
     bool SaveBeforeReplacing();
     void InstallPuzzle(const TXwdPuzzle& record, const QString& fileName);
-    QToolButton* AddButton(int left, const QString& hint, const QString& picture);
+    QToolButton* AddButton(int left, QAction* command, const QString& hint, const QString& picture);
+    bool Confirm(const QString& question);
     QFrame* AddSeparator(int left);
 
     QWidget* FClientHost;
     QVBoxLayout* FLayout;
     bool FShownOnce = false;
+    TPuzzleState FPuzzleState = TPuzzleState::NoPuzzle;
 };
 
 extern TXwdGameMainForm* XwdGameMainForm;

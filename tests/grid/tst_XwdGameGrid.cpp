@@ -5,6 +5,7 @@
 #include "XwdGameProcsUnit.h"
 #include "XwdNumbering.h"
 #include "XwdPuzzle.h"
+#include "XwdSession.h"
 #include "XwdSettings.h"
 
 #include <QFile>
@@ -83,11 +84,12 @@ class TestXwdGameGrid : public QObject {
 
 private:
     QMdiArea* FArea = nullptr;
+    TXwdSession FSession;
     TXwdGameGridForm* FGrid = nullptr;
 
     void Open()
     {
-        FGrid = new TXwdGameGridForm(FArea);
+        FGrid = new TXwdGameGridForm(FArea, &FSession);
         XwdGameGridForm = FGrid;
     }
 

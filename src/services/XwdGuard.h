@@ -1,0 +1,18 @@
+#pragma once
+// The general error box and the guard every event handler and command runs
+// under: an error that escapes a handler is shown and the program goes on.
+// It lives down here so that the windows of every library can guard their
+// own handlers.
+
+#include <QString>
+#include <functional>
+
+// The application's title, the caption of the general error box.
+extern const char* const ApplicationTitle;
+
+// Shows an escaped error's text in a modal box. Tests replace the box.
+void ShowGeneralError(const QString& message);
+extern std::function<void(const QString&)> GeneralErrorBox;
+
+// Runs f; an error it raises goes to the general error box. Returns false then.
+bool RunGuarded(const std::function<void()>& f);
