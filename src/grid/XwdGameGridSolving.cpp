@@ -71,6 +71,11 @@ void TXwdGameGridForm::mousePressEvent(QMouseEvent* event)
     event->accept();
 }
 
+void TXwdGameGridForm::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept(); // the press did all there is to do
+}
+
 void TXwdGameGridForm::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
