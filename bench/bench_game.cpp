@@ -1,5 +1,6 @@
-// Prints the median times of start-up, opening a 23 x 23 puzzle and a full
-// repaint of its grid, and the peak memory of the process.
+// Prints the median times of start-up, opening a 23 x 23 puzzle, a full
+// repaint of its grid, one typed letter and one click that chooses a word
+// and its clue in the classic look, and the peak memory of the process.
 //   bench_game [runs]     (QT_QPA_PLATFORM=offscreen or under Xvfb)
 
 #include "RecordingSoundPlayer.h"
@@ -8,6 +9,7 @@
 #include "XwdGameGridUnit.h"
 #include "XwdGameMainUnit.h"
 #include "XwdGameProcsUnit.h"
+#include "XwdSettings.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -46,7 +48,9 @@ void WriteBigPuzzle(const QString& path)
             p.SetEntry(x, y, (x + y) % 3 ? 0 : p.Answer(x, y));
         }
     for (int k = 1; k <= std::min(slot, XwdClueSlots); ++k)
-        p.SetClueText(k, QByteArray("A clue of moderate length for slot ") + QByteArray::number(k));
+        p.SetClueText(k, (QByteArray("A long clue for slot ") + QByteArray::number(k)
+                          + QByteArray(" that runs on and on to fill the whole eighty bytes"))
+                             .left(XwdMaxClueLength));
     SavePuzzleRecord(p, path);
 }
 
@@ -63,7 +67,7 @@ int main(int argc, char** argv)
     QDir::setCurrent(home.path());
     WriteBigPuzzle(home.filePath("big.xwd"));
 
-    std::vector<double> startUp, open, repaint;
+    std::vector<double> startUp, open, repaint, typed, classicClick;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;
         t.start();
@@ -88,6 +92,49 @@ int main(int argc, char** argv)
             XwdGameGridForm->FormPaint();
             repaint.push_back(t.nsecsElapsed() / 1e6);
         }
+
+        // From the key event to the square redrawn on the screen.
+        TXwdGameGridForm* grid = XwdGameGridForm;
+        grid->setFocus();
+        const auto centre = [](int x, int y) {
+            return QPoint((x - 1) * CellSize + CellSize / 2, (y - 1) * CellSize + CellSize / 2);
+        };
+        for (int k = 0; k < 40; ++k) {
+            if (grid->Direction == 0)
+                QTest::mouseClick(grid, Qt::LeftButton, {}, centre(1, 1 + k % 23));
+            t.restart();
+            QTest::keyClick(grid, char('a' + k % 26));
+            QCoreApplication::sendPostedEvents();
+            typed.push_back(t.nsecsElapsed() / 1e6);
+        }
+        delete form;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A click that chooses a word and selects its clue, in the classic look.
+    XwdSettings::WriteSetting(QStringLiteral("ClassicLook"), 1);
+    for (int i = 0; i < runs; ++i) {
+        auto* form = new TXwdGameMainForm;
+        XwdGameMainForm = form;
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form))
+            return 1;
+        CurrentPuzzleFile.clear();
+        form->OpenChosenPuzzle(QStringLiteral("big"));
+        QCoreApplication::processEvents();
+        if (!ClassicMode)
+            return 1;
+        TXwdGameGridForm* grid = XwdGameGridForm;
+        for (int k = 0; k < 40; ++k) {
+            const int x = 1 + (k * 7) % 23;
+            const int y = 1 + (k * 5) % 23;
+            QElapsedTimer t;
+            t.start();
+            QTest::mouseClick(grid, k % 2 ? Qt::RightButton : Qt::LeftButton, {},
+                              QPoint((x - 1) * CellSize + CellSize / 2, (y - 1) * CellSize + CellSize / 2));
+            QCoreApplication::sendPostedEvents();
+            classicClick.push_back(t.nsecsElapsed() / 1e6);
+        }
         delete form;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -98,6 +145,8 @@ int main(int argc, char** argv)
     std::printf("start-up to window shown  %.2f ms (median)\n", Median(startUp));
     std::printf("open 23x23 to grid shown  %.2f ms (median)\n", Median(open));
     std::printf("full repaint 23x23 grid   %.3f ms (median)\n", Median(repaint));
+    std::printf("typed letter to redrawn   %.3f ms (median)\n", Median(typed));
+    std::printf("classic click, word+clue  %.3f ms (median)\n", Median(classicClick));
     std::printf("peak memory (max RSS)     %.1f MiB\n", ru.ru_maxrss / 1024.0);
     return 0;
 }
