@@ -386,8 +386,9 @@ void TXwdGameMainForm::SetUpPuzzleWindows()
     const QList<QMdiSubWindow*> old = MdiArea->subWindowList(QMdiArea::CreationOrder);
     for (auto it = old.rbegin(); it != old.rend(); ++it) {
         // Released later: until then they must not answer the session.
-        if ((*it)->widget())
-            Session->disconnect((*it)->widget());
+        Session->disconnect(*it);
+        for (QObject* child : (*it)->findChildren<QObject*>())
+            Session->disconnect(child);
         (*it)->hide();
         (*it)->deleteLater();
     }
@@ -401,7 +402,7 @@ void TXwdGameMainForm::SetUpPuzzleWindows()
     XwdGameGridForm->SetCaption(AsciiUpper(base) + QLatin1String(GridCaptionSuffix));
 
     PlaceClueBar(XwdKeys::CluesOnBottom.Read() != 0);
-    ClueBar->clear();
+    Session->SetClueBarText(QString());
     XwdKeys::CurrentPuzzle.Write(CurrentPuzzleFile);
     if (!CurrentPuzzleFile.isEmpty())
         RebuildHistory();

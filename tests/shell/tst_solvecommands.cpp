@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QPointer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -192,6 +193,25 @@ private slots:
         QCOMPARE(FForm->ClueBar->text(), QStringLiteral("Text of slot 7"));
         Click(6, 1); // black
         QCOMPARE(FForm->ClueBar->text(), QString());
+    }
+
+    void reopeningStartsWithoutAWord()
+    {
+        OpenPuzzle();
+        Click(5, 3);
+        Session().SetSelection(TClueListId::Down, 1);
+        QPointer<TXwdGameGridForm> old = Grid();
+        FForm->OpenChosenPuzzle(QStringLiteral("solve"));
+        // The old window, not yet released, no longer answers the session.
+        Session().ResetEntries();
+        QVERIFY(old);
+        QVERIFY(CountColour(old->Canvas(), Yellow) > 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!old);
+        QCOMPARE(Grid()->Direction, 0);
+        QCOMPARE(FForm->ClueBar->text(), QString());
+        QCOMPARE(Session().Selection(TClueListId::Clues), -1);
+        QCOMPARE(Session().Selection(TClueListId::Down), -1);
     }
 
     void ctrlSSavesTheTypedLetters()
