@@ -6,6 +6,7 @@
 #include "RecordingSoundPlayer.h"
 #include "SFXUnit.h"
 #include "XwdApplication.h"
+#include "XwdFolders.h"
 #include "XwdGameGridUnit.h"
 #include "XwdGameMainUnit.h"
 #include "XwdGameProcsUnit.h"
@@ -65,7 +66,8 @@ int main(int argc, char** argv)
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
     QFile::remove(XwdSettings::FilePath());
     QDir::setCurrent(home.path());
-    WriteBigPuzzle(home.filePath("big.xwd"));
+    QDir().mkpath(PuzzleFolder());
+    WriteBigPuzzle(PuzzleFolder() + QStringLiteral("big.xwd"));
 
     std::vector<double> startUp, open, repaint, typed, classicClick;
     for (int i = 0; i < runs; ++i) {
@@ -83,7 +85,7 @@ int main(int argc, char** argv)
 
         CurrentPuzzleFile.clear();
         t.restart();
-        form->OpenChosenPuzzle(QStringLiteral("big"));
+        form->OpenChosenPuzzle(QStringLiteral("big.xwd"));
         QCoreApplication::processEvents();
         open.push_back(t.nsecsElapsed() / 1e6);
 
@@ -120,7 +122,7 @@ int main(int argc, char** argv)
         if (!QTest::qWaitForWindowExposed(form))
             return 1;
         CurrentPuzzleFile.clear();
-        form->OpenChosenPuzzle(QStringLiteral("big"));
+        form->OpenChosenPuzzle(QStringLiteral("big.xwd"));
         QCoreApplication::processEvents();
         if (!ClassicMode)
             return 1;

@@ -6,7 +6,6 @@
 
 #include "Cp1252.h"
 #include "XwdGameProcsUnit.h"
-#include "XwdGuard.h"
 #include "XwdNumbering.h"
 #include "XwdPuzzle.h"
 #include "XwdSession.h"

@@ -1,6 +1,8 @@
 #include "XwdGameProcsUnit.h"
 
 #include "SFXUnit.h"
+#include "XwdErrors.h"
+#include "XwdGeneralError.h"
 
 #include <QApplication>
 #include <QFile>
@@ -23,6 +25,19 @@ bool GridResizeEnabled = true;
 QString CurrentPuzzleFile;
 
 TXwdProcs* XwdProcs = nullptr;
+
+bool RunGuarded(const std::function<void()>& f)
+{
+    try {
+        f();
+        return true;
+    } catch (const EXwdError& e) {
+        ShowGeneralError(e.Message());
+    } catch (const std::exception& e) {
+        ShowGeneralError(QString::fromLocal8Bit(e.what()));
+    }
+    return false;
+}
 
 namespace {
 
@@ -153,4 +168,17 @@ void RegisterCursor(int number, const QCursor& cursor)
 QCursor ScreenCursor(int number)
 {
     return Cursors().value(number, QCursor(Qt::ArrowCursor));
+}
+
+std::optional<TBounds> ReadSavedBounds(const XwdKeys::TBoundsSetting& setting)
+{
+    const QString text = setting.Read();
+    if (text.isEmpty())
+        return std::nullopt;
+    try {
+        return StringToBounds(text);
+    } catch (const EConvertError& e) {
+        ShowGeneralError(e.Message());
+        return std::nullopt;
+    }
 }

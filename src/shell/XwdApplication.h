@@ -2,7 +2,8 @@
 // The application object: an error that escapes an event handler is shown in
 // the general error box and the program goes on.
 
-#include "XwdGuard.h"
+#include "XwdGameProcsUnit.h"
+#include "XwdGeneralError.h"
 
 #include <QApplication>
 

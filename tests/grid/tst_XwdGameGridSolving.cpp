@@ -5,7 +5,7 @@
 #include "SolvingPuzzle.h"
 #include "XwdGameGridUnit.h"
 #include "XwdGameProcsUnit.h"
-#include "XwdGuard.h"
+#include "XwdGeneralError.h"
 #include "XwdSession.h"
 #include "XwdSettings.h"
 

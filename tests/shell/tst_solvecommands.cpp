@@ -7,6 +7,7 @@
 #include "ShellFixture.h"
 #include "SolvingPuzzle.h"
 #include "XwdApplication.h"
+#include "XwdFolders.h"
 #include "XwdGameGridUnit.h"
 #include "XwdGameMainUnit.h"
 #include "XwdGameProcsUnit.h"
@@ -51,7 +52,7 @@ class TestSolveCommands : public QObject {
     RecordingSoundPlayer& Sounds() { return *static_cast<RecordingSoundPlayer*>(SoundFX->Player()); }
     TXwdGameGridForm* Grid() const { return XwdGameGridForm; }
     TXwdSession& Session() const { return *FForm->Session; }
-    QString PathOf(const QString& name) const { return FDir.filePath(name); }
+    QString PathOf(const QString& name) const { return PuzzleFolder() + name; }
 
     void OpenPuzzle(const TXwdPuzzle& record = SolvingPuzzle())
     {
@@ -64,7 +65,7 @@ class TestSolveCommands : public QObject {
         };
         FForm->show();
         QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
-        FForm->OpenChosenPuzzle(QStringLiteral("solve"));
+        FForm->OpenChosenPuzzle(QStringLiteral("solve.xwd"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(Grid());
         QVERIFY(QTest::qWaitForWindowExposed(Grid()));
@@ -88,6 +89,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(FDir.isValid());
+        QVERIFY(QDir().mkpath(PuzzleFolder()));
         XwdProcs = new TXwdProcs(this);
         XwdProcs->ErrorBox = [](const QString&) {};
         GeneralErrorBox = [this](const QString& m) { FGeneral << m; };
@@ -201,7 +203,7 @@ private slots:
         Click(5, 3);
         Session().SetSelection(TClueListId::Down, 1);
         QPointer<TXwdGameGridForm> old = Grid();
-        FForm->OpenChosenPuzzle(QStringLiteral("solve"));
+        FForm->OpenChosenPuzzle(QStringLiteral("solve.xwd"));
         // The old window, not yet released, no longer answers the session.
         Session().ResetEntries();
         QVERIFY(old);

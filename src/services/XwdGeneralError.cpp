@@ -1,6 +1,4 @@
-#include "XwdGuard.h"
-
-#include "XwdErrors.h"
+#include "XwdGeneralError.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -17,17 +15,4 @@ void ShowGeneralError(const QString& message)
     QMessageBox box(QMessageBox::Critical, QString::fromLatin1(ApplicationTitle), message,
                     QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
-}
-
-bool RunGuarded(const std::function<void()>& f)
-{
-    try {
-        f();
-        return true;
-    } catch (const EXwdError& e) {
-        ShowGeneralError(e.Message());
-    } catch (const std::exception& e) {
-        ShowGeneralError(QString::fromLocal8Bit(e.what()));
-    }
-    return false;
 }
