@@ -3,6 +3,7 @@
 #include "SFXUnit.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
 
@@ -28,7 +30,13 @@ namespace {
 
 class DesktopTrash : public ITrash {
 public:
-    bool MoveToTrash(const QString& path) override { return QFile::moveToTrash(path); }
+    bool MoveToTrash(const QString& path) override
+    {
+        // Without the user's data folder Qt cannot find the home trash and
+        // moves the file into "files" under the current folder instead.
+        QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+        return QFile::moveToTrash(path);
+    }
 };
 
 QHash<int, QCursor>& Cursors()
