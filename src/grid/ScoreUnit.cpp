@@ -27,10 +27,12 @@ QFont Arial(int pixels)
     return font;
 }
 
+// The colour of enabled text; a disabled control keeps the style's grey.
 void SetTextColour(QWidget* w, QPalette::ColorRole role, const QColor& colour)
 {
     QPalette p = w->palette();
-    p.setColor(role, colour);
+    p.setColor(QPalette::Active, role, colour);
+    p.setColor(QPalette::Inactive, role, colour);
     w->setPalette(p);
 }
 

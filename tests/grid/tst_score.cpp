@@ -181,7 +181,10 @@ private slots:
             QCOMPARE(r.button->font().family(), QString::fromLatin1(r.family));
             QCOMPARE(r.button->font().pixelSize(), 11);
             QCOMPARE(r.button->isEnabled(), r.enabled);
+            QCOMPARE(r.button->palette().color(QPalette::Active, QPalette::ButtonText), QColor(Qt::black));
         }
+        // A disabled button still looks disabled.
+        QVERIFY(card.DeleteBtn->palette().color(QPalette::Disabled, QPalette::ButtonText) != QColor(Qt::black));
         QCOMPARE(card.CancelBtn->nextInFocusChain(), card.DeleteBtn);
         QCOMPARE(card.DeleteBtn->nextInFocusChain(), card.StartOverBtn);
         QCOMPARE(card.StartOverBtn->nextInFocusChain(), card.ShowErrsBtn);
