@@ -1,12 +1,12 @@
 #include "XwdGameMainUnit.h"
 
+#include "ScoreUnit.h"
 #include "XwdApplication.h"
 #include "XwdDlgUnit.h"
 #include "XwdErrors.h"
+#include "XwdGameClockUnit.h"
 #include "XwdGameGridUnit.h"
 #include "XwdGameProcsUnit.h"
-#include "ScoreUnit.h"
-#include "XwdGameClockUnit.h"
 #include "XwdResources.h"
 #include "XwdScoring.h"
 #include "XwdSettingKeys.h"
@@ -539,7 +539,9 @@ void TXwdGameMainForm::closeEvent(QCloseEvent* event)
 
 void TXwdGameMainForm::ScoreBtnClick()
 {
-    if (!ScoreForm)
+    // The card celebrates before it appears; a second score command in that
+    // time would leave the first waiting on a card already closed.
+    if (!ScoreForm || ScoreForm->isVisible())
         return;
     switch (ScoreForm->exec()) {
     case TScoreForm::StartOverResult:

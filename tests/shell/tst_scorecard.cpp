@@ -239,6 +239,29 @@ private slots:
         QVERIFY(seen.note);
     }
 
+    void scoreCommandDuringTheCelebrationIsIgnored()
+    {
+        SolvePuzzle();
+        bool returned = false;
+        QTimer::singleShot(50, this, [&] {
+            FForm->ScorePuzzle1->trigger(); // the card is celebrating, not yet up
+            returned = true;
+        });
+        // Should a card be left waiting with nothing on the screen, free it.
+        bool stuck = false;
+        QTimer watchdog;
+        connect(&watchdog, &QTimer::timeout, this, [&] {
+            stuck = true;
+            ScoreForm->show();
+            ScoreForm->done(TScoreForm::CancelResult);
+        });
+        watchdog.start(1500);
+        const TCardSeen seen = Score(Cancel);
+        QVERIFY(returned);
+        QVERIFY(!stuck);
+        QCOMPARE(seen.banner, QStringLiteral("CONGRATULATIONS!"));
+    }
+
     void recycleBinTrashesTheSolvedPuzzle()
     {
         SolvePuzzle();
