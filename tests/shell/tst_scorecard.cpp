@@ -328,6 +328,8 @@ private slots:
         SolvePuzzle();
         Puzzle.SetEntry(3, 3, 'X');
         const QByteArray before(Puzzle.Bytes(), int(XwdRecordSize));
+        const QByteArray onDisk = ReadRaw(PathOf("a.xwd"));
+        const QByteArray settings = ReadRaw(XwdSettings::FilePath());
         const TCardSeen seen = Score(ShowErrors);
         QVERIFY(seen.showErrors && !seen.recycle);
         const QImage canvas = XwdGameGridForm->Canvas();
@@ -335,6 +337,8 @@ private slots:
         QVERIFY(RedPixels(canvas.copy(wrong)) > 0);
         QCOMPARE(RedPixels(canvas), RedPixels(canvas.copy(wrong)));
         QCOMPARE(QByteArray(Puzzle.Bytes(), int(XwdRecordSize)), before);
+        QCOMPARE(ReadRaw(PathOf("a.xwd")), onDisk);
+        QCOMPARE(ReadRaw(XwdSettings::FilePath()), settings);
         VerifyPuzzleCommands(true);
     }
 
@@ -361,12 +365,12 @@ private slots:
         FForm->ClueBar->setText(QStringLiteral("a clue"));
         const QByteArray before(Puzzle.Bytes(), int(XwdRecordSize));
         const QByteArray onDisk = ReadRaw(PathOf("a.xwd"));
-        const QString settings = QString::fromLatin1(ReadRaw(XwdSettings::FilePath()));
+        const QByteArray settings = ReadRaw(XwdSettings::FilePath());
 
         Score(TAnswer(answer));
         QCOMPARE(QByteArray(Puzzle.Bytes(), int(XwdRecordSize)), before);
         QCOMPARE(ReadRaw(PathOf("a.xwd")), onDisk);
-        QCOMPARE(QString::fromLatin1(ReadRaw(XwdSettings::FilePath())), settings);
+        QCOMPARE(ReadRaw(XwdSettings::FilePath()), settings);
         QVERIFY(PuzzleModified);
         QCOMPARE(XwdGameGridForm->Direction, 2);
         QCOMPARE(FForm->ClueBar->text(), QStringLiteral("a clue"));
