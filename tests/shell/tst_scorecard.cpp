@@ -7,6 +7,7 @@
 #include "ScoreUnit.h"
 #include "ShellFixture.h"
 #include "XwdApplication.h"
+#include "XwdFolders.h"
 #include "XwdGameClockUnit.h"
 #include "XwdGameGridUnit.h"
 #include "XwdGameMainUnit.h"
@@ -62,11 +63,11 @@ enum TAnswer { ShowErrors, StartOver, Recycle, Cancel, CloseBox };
 class TestScoreCard : public QObject {
     Q_OBJECT
 
-    QTemporaryDir FDir;
+    QString FFolder; // the puzzle folder
     QStringList FGeneral;
     std::unique_ptr<TXwdGameMainForm> FForm;
 
-    QString PathOf(const QString& name) const { return FDir.filePath(name); }
+    QString PathOf(const QString& name) const { return FFolder + name; }
 
     void MakeForm()
     {
@@ -80,7 +81,7 @@ class TestScoreCard : public QObject {
 
     void Open(const QString& base)
     {
-        FForm->OpenChosenPuzzle(base);
+        FForm->OpenChosenPuzzle(base + QLatin1String(".xwd"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -137,7 +138,8 @@ class TestScoreCard : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(FDir.isValid());
+        FFolder = PuzzleFolder();
+        QVERIFY(QDir().mkpath(FFolder));
         XwdProcs = new TXwdProcs(this);
         XwdProcs->ErrorBox = [](const QString& m) { QFAIL(qPrintable(m)); };
         GeneralErrorBox = [this](const QString& m) { FGeneral << m; };
@@ -154,8 +156,7 @@ private slots:
         SoundsEnabled = 1;
         ClassicMode = false;
         FGeneral.clear();
-        QDir::setCurrent(FDir.path());
-        for (const QString& f : QDir(FDir.path()).entryList(QDir::Files)) {
+        for (const QString& f : QDir(FFolder).entryList(QDir::Files)) {
             QFile::setPermissions(PathOf(f), QFile::ReadOwner | QFile::WriteOwner);
             QFile::remove(PathOf(f));
         }
@@ -164,7 +165,7 @@ private slots:
         MakeForm();
         Open(QStringLiteral("b"));
         Open(QStringLiteral("a"));
-        QCOMPARE(CurrentPuzzleFile, QStringLiteral("a.xwd"));
+        QCOMPARE(CurrentPuzzleFile, PathOf("a.xwd"));
     }
 
     void cleanup()
@@ -199,7 +200,7 @@ private slots:
         QCOMPARE(clueList.count(), 1);
         QVERIFY(FForm->ClueBar->text().isEmpty());
         VerifyPuzzleCommands(true);
-        QCOMPARE(ReadSetting(QStringLiteral("CurrentPuzzle"), ""), QStringLiteral("a.xwd"));
+        QCOMPARE(ReadSetting(QStringLiteral("CurrentPuzzle"), ""), PathOf("a.xwd"));
         QCOMPARE(VisibleHistory(), QStringList({"&1 A", "&2 B"}));
     }
 
@@ -285,7 +286,7 @@ private slots:
                 trashed = f;
         }
         QVERIFY2(trashed.contains(QLatin1String("/Trash/")), qPrintable(trashed));
-        QVERIFY(!QDir(FDir.path()).exists(QStringLiteral("files")));
+        QVERIFY(!QDir(FFolder).exists(QStringLiteral("files")));
         QCOMPARE(ReadRaw(trashed), onDisk);
 
         QVERIFY(!PuzzleModified);
@@ -295,7 +296,7 @@ private slots:
         QCOMPARE(FForm->PuzzleCommandsState(), TPuzzleCommands::PuzzleTrashed);
         VerifyPuzzleCommands(false);
         QCOMPARE(ReadSetting(QStringLiteral("CurrentPuzzle"), "x"), QString());
-        QCOMPARE(ReadSetting(QStringLiteral("HistoryPuzzle1"), ""), QStringLiteral("b.xwd /s"));
+        QCOMPARE(ReadSetting(QStringLiteral("HistoryPuzzle1"), ""), PathOf("b.xwd /s"));
         QCOMPARE(VisibleHistory(), QStringList({"&1 B"}));
 
         // Letters typed on in the grid that stays never bring the file back:
@@ -304,7 +305,7 @@ private slots:
         PuzzleModified = true;
         FForm->History1->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(CurrentPuzzleFile, QStringLiteral("b.xwd"));
+        QCOMPARE(CurrentPuzzleFile, PathOf("b.xwd"));
         QVERIFY(!QFile::exists(PathOf("a.xwd")));
         VerifyPuzzleCommands(true);
         QVERIFY(FForm->close());
@@ -414,7 +415,7 @@ private slots:
 
         FForm->History2->trigger(); // b
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(CurrentPuzzleFile, QStringLiteral("b.xwd"));
+        QCOMPARE(CurrentPuzzleFile, PathOf("b.xwd"));
         QCOMPARE(GameClockForm->TimeLbl->text(), QStringLiteral("0:00:00"));
         QVERIFY(!GameClockForm->Timer1->isActive());
         QCOMPARE(GameClockForm->PauseBtn->toolTip(), QStringLiteral("Start clock"));
