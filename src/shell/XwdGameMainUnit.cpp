@@ -362,7 +362,7 @@ void TXwdGameMainForm::SetUpPuzzleWindows()
         ProgBar->hide();
     }
 
-    SetPuzzleCommandsState(TPuzzleCommands::PuzzleOpen);
+    SetPuzzleState(TPuzzleState::PuzzleOpen);
 
     const QList<QMdiSubWindow*> old = MdiArea->subWindowList(QMdiArea::CreationOrder);
     for (auto it = old.rbegin(); it != old.rend(); ++it) {
@@ -385,10 +385,10 @@ void TXwdGameMainForm::SetUpPuzzleWindows()
         GameClockForm->ResetClock();
 }
 
-void TXwdGameMainForm::SetPuzzleCommandsState(TPuzzleCommands state)
+void TXwdGameMainForm::SetPuzzleState(TPuzzleState state)
 {
-    FCommandsState = state;
-    const bool on = state == TPuzzleCommands::PuzzleOpen;
+    FPuzzleState = state;
+    const bool on = state == TPuzzleState::PuzzleOpen;
     for (QAction* a : {Save1, Print1, ScorePuzzle1, ReverttoSaved1})
         a->setEnabled(on);
     for (QToolButton* b : {SaveBtn, LetterBtn, WordBtn, CheatBtn, ScoreBtn, PrintBtn}) {
@@ -462,7 +462,7 @@ bool TXwdGameMainForm::SaveBeforeReplacing(bool& saved)
     saved = false;
     // A trashed puzzle's file must not come back, whatever was typed since.
     if (!PuzzleModified || CurrentPuzzleFile.isEmpty()
-        || FCommandsState == TPuzzleCommands::PuzzleTrashed)
+        || FPuzzleState == TPuzzleState::PuzzleInTrash)
         return true;
     try {
         SaveBtnClick();
@@ -606,7 +606,7 @@ void TXwdGameMainForm::StartOver()
 
 void TXwdGameMainForm::RecyclePuzzle()
 {
-    SetPuzzleCommandsState(TPuzzleCommands::PuzzleTrashed);
+    SetPuzzleState(TPuzzleState::PuzzleInTrash);
     ClueBar->clear();
     XwdProcs->RecyclePuzzleFile(CurrentPuzzleFile);
     XwdKeys::CurrentPuzzle.Write(QString());

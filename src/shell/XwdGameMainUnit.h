@@ -16,10 +16,10 @@ class QVBoxLayout;
 struct TXwdPuzzle;
 
 // The states that decide which puzzle commands are available.
-enum class TPuzzleCommands {
+enum class TPuzzleState {
     NoPuzzle,      // nothing opened yet
     PuzzleOpen,    // a puzzle is open and has its file
-    PuzzleTrashed, // the open puzzle's file went to the trash: it stays on screen only
+    PuzzleInTrash, // the open puzzle's file went to the trash: it stays on screen only
 };
 
 class TXwdGameMainForm : public QMainWindow {
@@ -85,8 +85,8 @@ public:
     void ShowProgress();
     // The one place that enables and disables the puzzle commands (menu
     // items and tool buttons with their hints) for a state.
-    void SetPuzzleCommandsState(TPuzzleCommands state);
-    TPuzzleCommands PuzzleCommandsState() const { return FCommandsState; }
+    void SetPuzzleState(TPuzzleState state);
+    TPuzzleState PuzzleState() const { return FPuzzleState; }
 
     // Commands.
     void Solve1Click();
@@ -146,7 +146,7 @@ private:
     QWidget* FClientHost;
     QVBoxLayout* FLayout;
     bool FShownOnce = false;
-    TPuzzleCommands FCommandsState = TPuzzleCommands::NoPuzzle;
+    TPuzzleState FPuzzleState = TPuzzleState::NoPuzzle;
 };
 
 extern TXwdGameMainForm* XwdGameMainForm;

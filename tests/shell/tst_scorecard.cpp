@@ -293,7 +293,7 @@ private slots:
         QCOMPARE(QByteArray(Puzzle.Bytes(), int(XwdRecordSize)), before);
         QCOMPARE(XwdGameGridForm, grid); // the grid stays with the solved puzzle
         QVERIFY(FForm->ClueBar->text().isEmpty());
-        QCOMPARE(FForm->PuzzleCommandsState(), TPuzzleCommands::PuzzleTrashed);
+        QCOMPARE(FForm->PuzzleState(), TPuzzleState::PuzzleInTrash);
         VerifyPuzzleCommands(false);
         QCOMPARE(ReadSetting(QStringLiteral("CurrentPuzzle"), "x"), QString());
         QCOMPARE(ReadSetting(QStringLiteral("HistoryPuzzle1"), ""), PathOf("b.xwd /s"));
