@@ -145,8 +145,11 @@ QSize TXwdGameGridForm::sizeHint() const
 void TXwdGameGridForm::FrameShown()
 {
     FShown = true;
-    FormShow();
-    FormPaint();
+    // Runs inside the frame's show event.
+    RunGuarded([this] {
+        FormShow();
+        FormPaint();
+    });
 }
 
 void TXwdGameGridForm::FormShow()
@@ -238,7 +241,7 @@ void TXwdGameGridForm::FitFrameToGrid()
 void TXwdGameGridForm::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    FormResize();
+    RunGuarded([this] { FormResize(); });
 }
 
 void TXwdGameGridForm::FormResize()

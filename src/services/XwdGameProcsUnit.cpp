@@ -1,6 +1,7 @@
 #include "XwdGameProcsUnit.h"
 
 #include "SFXUnit.h"
+#include "XwdErrors.h"
 
 #include <QApplication>
 #include <QFile>
@@ -13,6 +14,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
+
 int BaseCellSize = 0;
 int CellSize = 0;
 int WorkAreaWidth = 0;
@@ -23,6 +26,47 @@ bool GridResizeEnabled = true;
 QString CurrentPuzzleFile;
 
 TXwdProcs* XwdProcs = nullptr;
+
+namespace {
+
+// Every error box is also one line on the standard error stream: a record for
+// a run from a terminal, and what the play-through tests read.
+void LogShownError(const QString& title, const QString& message)
+{
+    std::fprintf(stderr, "%s: %s\n", title.toLocal8Bit().constData(),
+                 message.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+} // namespace
+
+const char* const ApplicationTitle = "Lexaro 6 Game Demo";
+std::function<void(const QString&)> GeneralErrorBox;
+
+void ShowGeneralError(const QString& message)
+{
+    if (GeneralErrorBox) {
+        GeneralErrorBox(message);
+        return;
+    }
+    LogShownError(QString::fromLatin1(ApplicationTitle), message);
+    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(ApplicationTitle), message,
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+bool RunGuarded(const std::function<void()>& f)
+{
+    try {
+        f();
+        return true;
+    } catch (const EXwdError& e) {
+        ShowGeneralError(e.Message());
+    } catch (const std::exception& e) {
+        ShowGeneralError(QString::fromLocal8Bit(e.what()));
+    }
+    return false;
+}
 
 namespace {
 
@@ -85,6 +129,7 @@ void TXwdProcs::ShowError(const QString& message)
         ErrorBox(message);
         return;
     }
+    LogShownError(QStringLiteral("Error"), message);
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), message, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();

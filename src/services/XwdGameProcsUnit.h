@@ -77,6 +77,18 @@ private:
 
 extern TXwdProcs* XwdProcs;
 
+// The application's title, the caption of the general error box.
+extern const char* const ApplicationTitle;
+
+// Shows an escaped error's text in a modal box. Tests replace the box.
+void ShowGeneralError(const QString& message);
+extern std::function<void(const QString&)> GeneralErrorBox;
+
+// Runs f; an error it raises goes to the general error box. Returns false then.
+// Every event handler and command that can raise runs through this, so that
+// no error unwinds through Qt's event dispatch, which Qt does not support.
+bool RunGuarded(const std::function<void()>& f);
+
 // 0x00BBGGRR <-> QColor.
 QColor ColorOf(std::uint32_t value);
 std::uint32_t ValueOf(const QColor& color);

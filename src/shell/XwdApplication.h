@@ -1,22 +1,18 @@
 #pragma once
-// The application object: an error that escapes an event handler is shown in
-// the general error box and the program goes on.
+// The application object: the last backstop for an error that escaped an
+// event handler. Handlers and commands catch their own errors (RunGuarded),
+// so none should ever get here; one that does is shown in the general error
+// box, counted, and the program goes on.
+
+#include "XwdGameProcsUnit.h"
 
 #include <QApplication>
-#include <functional>
 
 class TXwdApplication : public QApplication {
 public:
     TXwdApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
+
+    // Errors that reached notify, having unwound through Qt's event dispatch.
+    static int EscapedErrors;
 };
-
-// The application's title, the caption of the general error box.
-extern const char* const ApplicationTitle;
-
-// Shows an escaped error's text in a modal box. Tests replace the box.
-void ShowGeneralError(const QString& message);
-extern std::function<void(const QString&)> GeneralErrorBox;
-
-// Runs f; an error it raises goes to the general error box. Returns false then.
-bool RunGuarded(const std::function<void()>& f);

@@ -424,6 +424,20 @@ private slots:
         QCOMPARE(FGeneral, QStringList({"Disk full", "Disk full"}));
     }
 
+    void errorInAGridHandlerStopsAtTheHandler()
+    {
+        // A colour text that is no colour raises while the grid window is shown.
+        WriteSetting(QStringLiteral("FilledSqColor"), QStringLiteral("NoColour"));
+        WriteRecord(PathOf(QStringLiteral("bad.xwd")), MakeRecord());
+        MakeForm();
+        const int escaped = TXwdApplication::EscapedErrors;
+        Open(QStringLiteral("bad"));
+        QCOMPARE(FGeneral.size(), 1);
+        QVERIFY(FGeneral.first().contains(QStringLiteral("NoColour")));
+        QCOMPARE(TXwdApplication::EscapedErrors, escaped);
+        QVERIFY(XwdGameGridForm);
+    }
+
     void closingWithoutPuzzleWritesNothing()
     {
         MakeForm();

@@ -1,0 +1,34 @@
+"""Closing the game with a puzzle open."""
+
+import unittest
+
+from harness import BLOCK, PlaythroughCase, answer, grid_size, read_record, set_entry
+
+
+class Close(PlaythroughCase):
+    def test_closing_leaves_a_file_with_letters_byte_identical(self):
+        path = self.copy_demo("pocket")
+        record = read_record(path)
+        size = grid_size(record)
+        # Letters written into the file before the game starts: a few right,
+        # one wrong, one in lower case.
+        squares = [(x, y) for y in range(1, size + 1) for x in range(1, size + 1)
+                   if answer(record, x, y) != BLOCK][:6]
+        for i, (x, y) in enumerate(squares):
+            set_entry(record, x, y, answer(record, x, y))
+        set_entry(record, *squares[-2], ord("Q"))
+        set_entry(record, *squares[-1], ord("e"))
+        with open(path, "wb") as f:
+            f.write(record)
+
+        self.start_game()
+        self.solve("pocket")
+        self.wait_grid(size, fail_on_error_box=True)
+        self.menu("p", "x")
+        self.wait_game_exit()
+        with open(path, "rb") as f:
+            self.assertEqual(f.read(), bytes(record))
+
+
+if __name__ == "__main__":
+    unittest.main()
