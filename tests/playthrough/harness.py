@@ -234,6 +234,11 @@ class PlaythroughCase(unittest.TestCase):
             self.fail("the game did not end")
         self.assertEqual(rc, 0, "game exit code; its output:\n" + self.game_output())
 
+    def quit_game(self):
+        """Puzzle > Exit, then the game must end cleanly."""
+        self.menu("p", "x")
+        self.wait_game_exit()
+
     def tearDown(self):
         # What the test saw last, and what the game said: CTest shows this
         # output only for a failing test.

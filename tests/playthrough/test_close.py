@@ -24,8 +24,7 @@ class Close(PlaythroughCase):
         self.start_game()
         self.solve("pocket")
         self.wait_grid(size, fail_on_error_box=True)
-        self.menu("p", "x")
-        self.wait_game_exit()
+        self.quit_game()
         with open(path, "rb") as f:
             self.assertEqual(f.read(), bytes(record))
 

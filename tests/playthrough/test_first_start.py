@@ -26,8 +26,7 @@ class FirstStart(PlaythroughCase):
             wait_until(lambda: not self.popups(), 5, "the menu to close")
 
         # Puzzle > Exit ends the program.
-        self.menu("p", "x")
-        self.wait_game_exit()
+        self.quit_game()
 
 
 if __name__ == "__main__":

@@ -16,15 +16,13 @@ class History(PlaythroughCase):
             self.start_game(cwd=first)
             self.solve("pocket")
             self.assert_grid_shows(path)
-            self.menu("p", "x")
-            self.wait_game_exit()
+            self.quit_game()
 
             main = self.start_game(cwd=second)
             self.menu("p", "1")
             self.assert_grid_shows(path)
             self.assertTrue(self.is_maximised(main))
-            self.menu("p", "x")
-            self.wait_game_exit()
+            self.quit_game()
 
     def test_item_of_a_deleted_file_says_so_and_the_puzzle_stays(self):
         pocket = self.copy_demo("pocket")
@@ -40,6 +38,7 @@ class History(PlaythroughCase):
         self.key("Return")
         self.wait_window_gone("Error")
         self.assert_grid_shows(meadow)
+        self.quit_game()
 
 
 if __name__ == "__main__":

@@ -14,12 +14,14 @@ class Open(PlaythroughCase):
         self.solve("meadow")
         self.wait_until_maximised(main)
         self.assert_grid_shows(os.path.join(self.puzzle_folder, "meadow.xwd"))
+        self.quit_game()
 
     def test_file_named_in_capitals_is_listed_and_opens(self):
         path = self.copy_demo("pocket", as_name="CAPS.XWD")
         self.start_game()
         self.solve("CAPS")
         self.assert_grid_shows(path)
+        self.quit_game()
 
 
 if __name__ == "__main__":
