@@ -2,6 +2,7 @@
 
 #include "SFXUnit.h"
 #include "XwdErrors.h"
+#include "XwdGeneralError.h"
 
 #include <QApplication>
 #include <QFile>
@@ -14,8 +15,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <cstdio>
-
 int BaseCellSize = 0;
 int CellSize = 0;
 int WorkAreaWidth = 0;
@@ -26,47 +25,6 @@ bool GridResizeEnabled = true;
 QString CurrentPuzzleFile;
 
 TXwdProcs* XwdProcs = nullptr;
-
-namespace {
-
-// Every error box is also one line on the standard error stream: a record for
-// a run from a terminal, and what the play-through tests read.
-void LogShownError(const QString& title, const QString& message)
-{
-    std::fprintf(stderr, "%s: %s\n", title.toLocal8Bit().constData(),
-                 message.toLocal8Bit().constData());
-    std::fflush(stderr);
-}
-
-} // namespace
-
-const char* const ApplicationTitle = "Lexaro 6 Game Demo";
-std::function<void(const QString&)> GeneralErrorBox;
-
-void ShowGeneralError(const QString& message)
-{
-    if (GeneralErrorBox) {
-        GeneralErrorBox(message);
-        return;
-    }
-    LogShownError(QString::fromLatin1(ApplicationTitle), message);
-    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(ApplicationTitle), message,
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
-}
-
-bool RunGuarded(const std::function<void()>& f)
-{
-    try {
-        f();
-        return true;
-    } catch (const EXwdError& e) {
-        ShowGeneralError(e.Message());
-    } catch (const std::exception& e) {
-        ShowGeneralError(QString::fromLocal8Bit(e.what()));
-    }
-    return false;
-}
 
 namespace {
 
@@ -198,4 +156,17 @@ void RegisterCursor(int number, const QCursor& cursor)
 QCursor ScreenCursor(int number)
 {
     return Cursors().value(number, QCursor(Qt::ArrowCursor));
+}
+
+std::optional<TBounds> ReadSavedBounds(const XwdKeys::TBoundsSetting& setting)
+{
+    const QString text = setting.Read();
+    if (text.isEmpty())
+        return std::nullopt;
+    try {
+        return StringToBounds(text);
+    } catch (const EConvertError& e) {
+        ShowGeneralError(e.Message());
+        return std::nullopt;
+    }
 }

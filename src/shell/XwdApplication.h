@@ -4,7 +4,7 @@
 // so none should ever get here; one that does is shown in the general error
 // box, counted, and the program goes on.
 
-#include "XwdGameProcsUnit.h"
+#include "XwdGeneralError.h"
 
 #include <QApplication>
 
