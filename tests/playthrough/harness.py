@@ -66,6 +66,12 @@ class Shot:
         return sum(1 for y in range(y0, y0 + h) for x in range(x0, x0 + w)
                    if wanted(self.pixel(x, y)))
 
+    def ink(self, left, top, cell, x, y):
+        """Dark pixels inside square (x, y) of a grid found by find_grid, its
+        outline left out: 0 for an empty letter square."""
+        x0, y0 = left + (x - 1) * cell + 3, top + (y - 1) * cell + 3
+        return self.count((x0, y0, cell - 5, cell - 5), lambda p: sum(p) < 3 * 64)
+
     def save_png(self, path):
         header = b"P6 %d %d 255\n" % (self.width, self.height)
         subprocess.run(["convert", "ppm:-", path], input=header + self.data, check=True)
@@ -135,7 +141,7 @@ class PlaythroughCase(unittest.TestCase):
 
     def setUp(self):
         if not (GAME and os.path.exists(GAME)):
-            self.skipTest("LEXARO_GAME does not name the built game")
+            self.fail("LEXARO_GAME does not name the built game (run through CTest)")
         self.root = tempfile.mkdtemp(prefix="lexaro-play-")
         self.addCleanup(shutil.rmtree, self.root, ignore_errors=True)
         self.procs = []

@@ -14,7 +14,7 @@ class Close(PlaythroughCase):
         # one wrong, one in lower case.
         squares = [(x, y) for y in range(1, size + 1) for x in range(1, size + 1)
                    if answer(record, x, y) != BLOCK][:6]
-        for i, (x, y) in enumerate(squares):
+        for x, y in squares:
             set_entry(record, x, y, answer(record, x, y))
         set_entry(record, *squares[-2], ord("Q"))
         set_entry(record, *squares[-1], ord("e"))
@@ -23,7 +23,12 @@ class Close(PlaythroughCase):
 
         self.start_game()
         self.solve("pocket")
-        self.wait_grid(size, fail_on_error_box=True)
+        shot, left, top, cell = self.wait_grid(size, fail_on_error_box=True)
+        for x, y in squares:
+            self.assertGreater(shot.ink(left, top, cell, x, y), cell, f"letter at {(x, y)}")
+        empty = [(x, y) for y in range(1, size + 1) for x in range(1, size + 1)
+                 if answer(record, x, y) != BLOCK and (x, y) not in squares]
+        self.assertEqual(shot.ink(left, top, cell, *empty[0]), 0)
         self.quit_game()
         with open(path, "rb") as f:
             self.assertEqual(f.read(), bytes(record))
