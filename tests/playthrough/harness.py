@@ -5,6 +5,14 @@ folders, documents folder) and the real lexaro-game; tearDown ends every
 process it started. Paths come from CTest through the environment:
 LEXARO_GAME, LEXARO_XWDTOOL, LEXARO_PUZZLES (the built demo .xwd files).
 When LEXARO_SHOTS names a folder, each test leaves its last screenshot there.
+
+A test derives from PlaythroughCase:
+
+    path = self.copy_demo("pocket")       # into self.puzzle_folder
+    main = self.start_game()              # window id of the main window
+    self.solve("pocket")                  # Puzzle > Solve..., type the name, Open
+    self.assert_grid_shows(path)          # black squares on screen as in the file
+    self.menu("p", "x")                   # Alt+P, then X; or self.quit_game()
 """
 
 import json
