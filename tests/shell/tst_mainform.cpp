@@ -546,6 +546,19 @@ private slots:
         QVERIFY(XwdGameGridForm);
     }
 
+    void errorInAClickedCommandStopsAtTheCommand()
+    {
+        // A mouse click is where Qt copies events: nothing may unwind through it.
+        WriteRecord(PathOf(QStringLiteral("a.xwd")), MakeRecord());
+        MakeForm();
+        Open(QStringLiteral("a"));
+        QVERIFY(QFile::setPermissions(PathOf(QStringLiteral("a.xwd")), QFile::ReadOwner));
+        const int escaped = TXwdApplication::EscapedErrors;
+        QTest::mouseClick(FForm->SaveBtn, Qt::LeftButton);
+        QCOMPARE(FGeneral, QStringList({QStringLiteral("File access denied")}));
+        QCOMPARE(TXwdApplication::EscapedErrors, escaped);
+    }
+
     void closingWithoutPuzzleWritesNothing()
     {
         MakeForm();
