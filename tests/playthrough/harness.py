@@ -329,6 +329,12 @@ class PlaythroughCase(unittest.TestCase):
     def click(self, x, y, button=1):
         self.x("xdotool", "mousemove", "--sync", str(x), str(y), "click", str(button))
 
+    def click_square(self, grid, x, y, button=1):
+        """Clicks the centre of square (x, y) of grid = (left, top, cell) as
+        found by wait_grid or Shot.find_grid."""
+        left, top, cell = grid
+        self.click(left + (x - 1) * cell + cell // 2, top + (y - 1) * cell + cell // 2, button)
+
     def menu(self, letter, *items):
         """Opens a menu of the main window by Alt+letter and chooses items by
         their underlined letters (or keys); with no items the menu stays open."""
