@@ -6,6 +6,7 @@
 
 #include "Cp1252.h"
 #include "XwdGameProcsUnit.h"
+#include "XwdGeneralError.h"
 #include "XwdNumbering.h"
 #include "XwdPuzzle.h"
 #include "XwdSession.h"

@@ -79,11 +79,6 @@ private:
 
 extern TXwdProcs* XwdProcs;
 
-// Runs f; an error it raises goes to the general error box. Returns false then.
-// Every event handler and command that can raise runs through this, so that
-// no error unwinds through Qt's event dispatch, which Qt does not support.
-bool RunGuarded(const std::function<void()>& f);
-
 // 0x00BBGGRR <-> QColor.
 QColor ColorOf(std::uint32_t value);
 std::uint32_t ValueOf(const QColor& color);

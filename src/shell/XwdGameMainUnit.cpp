@@ -1,15 +1,18 @@
 #include "XwdGameMainUnit.h"
 
+#include "SFXUnit.h"
+#include "ScoreUnit.h"
 #include "XwdApplication.h"
 #include "XwdDlgUnit.h"
 #include "XwdErrors.h"
 #include "XwdFolders.h"
+#include "XwdGameClockUnit.h"
 #include "XwdGameGridUnit.h"
 #include "XwdGameProcsUnit.h"
 #include "XwdResources.h"
+#include "XwdScoring.h"
 #include "XwdSession.h"
 #include "XwdSettingKeys.h"
-#include "SFXUnit.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -39,6 +42,10 @@ const char* const TXwdGameMainForm::HistoryMissingMessage =
     "Unable to locate this puzzle from path in history list.";
 const char* const TXwdGameMainForm::RevertQuestion =
     "Discard all recent changes and return to last saved puzzle?";
+const char* const TXwdGameMainForm::ShowClockHint = "Show clock";
+const char* const TXwdGameMainForm::HideClockHint = "Hide clock";
+const char* const TXwdGameMainForm::ShowClockCaption = "Show &Clock...";
+const char* const TXwdGameMainForm::HideClockCaption = "Hide &Clock...";
 
 namespace {
 
@@ -165,7 +172,7 @@ void TXwdGameMainForm::BuildMenus()
 
     Options1 = menuBar()->addMenu(QStringLiteral("&Options "));
     ScorePuzzle1 = item(Options1, "&Score Puzzle");
-    Clock1 = item(Options1, "Show &Clock...");
+    Clock1 = item(Options1, ShowClockCaption);
     ReverttoSaved1 = item(Options1, "&Revert to Saved");
     Options1->addSeparator();
     SwapMouse1 = item(Options1, "Swap &Mouse");
@@ -196,6 +203,8 @@ void TXwdGameMainForm::BuildMenus()
     Command(ReverttoSaved1, &QAction::triggered, this, [this] { ReverttoSaved1Click(); });
     Command(SolveLetter1, &QAction::triggered, this, [this] { LetterBtnClick(); });
     Command(SolveWord1, &QAction::triggered, this, [this] { WordBtnClick(); });
+    Command(ScorePuzzle1, &QAction::triggered, this, [this] { ScoreBtnClick(); });
+    Command(Clock1, &QAction::triggered, this, [this] { Clock1Click(); });
     Command(Exit1, &QAction::triggered, this, [this] { close(); });
     const QAction* history[] = {History1, History2, History3};
     for (int i = 0; i < 3; ++i)
@@ -253,7 +262,7 @@ void TXwdGameMainForm::BuildToolBar()
     ScoreBtn = AddButton(135, ScorePuzzle1, QStringLiteral("Score puzzle solution"),
                          QStringLiteral("score"));
     Sep2 = AddSeparator(163);
-    ClockBtn = AddButton(168, Clock1, QStringLiteral("Show clock"), QStringLiteral("clock"));
+    ClockBtn = AddButton(168, Clock1, QString::fromLatin1(ShowClockHint), QStringLiteral("clock"));
     PrintBtn = AddButton(193, Print1, QStringLiteral("Print crossword"), QStringLiteral("print"));
     DictBtn = AddButton(218, Dictionary1, QStringLiteral("Open dictionary"), QStringLiteral("dict"));
     Sep3 = AddSeparator(246);
@@ -407,6 +416,8 @@ void TXwdGameMainForm::SetUpPuzzleWindows()
     XwdKeys::CurrentPuzzle.Write(CurrentPuzzleFile);
     if (!CurrentPuzzleFile.isEmpty())
         RebuildHistory();
+    if (GameClockForm && GameClockForm->isVisible())
+        GameClockForm->ResetClock();
 }
 
 namespace {
@@ -472,7 +483,9 @@ void TXwdGameMainForm::ReadPuzzleFile(TXwdPuzzle& record, const QString& fileNam
 bool TXwdGameMainForm::SaveBeforeReplacing(bool& saved)
 {
     saved = false;
-    if (!PuzzleModified || CurrentPuzzleFile.isEmpty())
+    // A trashed puzzle's file must not come back, whatever was typed since.
+    if (!PuzzleModified || CurrentPuzzleFile.isEmpty()
+        || FPuzzleState == TPuzzleState::PuzzleInTrash)
         return true;
     try {
         SaveBtnClick();
@@ -639,4 +652,72 @@ void TXwdGameMainForm::closeEvent(QCloseEvent* event)
     }
     event->accept();
     QMainWindow::closeEvent(event);
+}
+
+void TXwdGameMainForm::ScoreBtnClick()
+{
+    // The card celebrates before it appears; a second score command in that
+    // time would leave the first waiting on a card already closed.
+    if (!ScoreForm || ScoreForm->isVisible())
+        return;
+    switch (ScoreForm->exec()) {
+    case TScoreForm::StartOverResult:
+        StartOver();
+        break;
+    case TScoreForm::RecycleResult:
+        RecyclePuzzle();
+        break;
+    case TScoreForm::ShowErrorsResult:
+        if (XwdGameGridForm)
+            XwdGameGridForm->MarkErrors();
+        break;
+    default:
+        break;
+    }
+}
+
+void TXwdGameMainForm::StartOver()
+{
+    ClearEntries(Puzzle);
+    // Until the save below succeeds the file still holds the old letters, so
+    // that closing tries again if it fails.
+    PuzzleModified = true;
+    Session->ResetEntries();
+    // The Down Clues list keeps its selection.
+    Session->SetSelection(TClueListId::Clues, -1);
+    Session->SetClueBarText(QString());
+    SavePuzzle(CurrentPuzzleFile);
+}
+
+void TXwdGameMainForm::RecyclePuzzle()
+{
+    SetPuzzleState(TPuzzleState::PuzzleInTrash);
+    Session->SetClueBarText(QString());
+    XwdProcs->RecyclePuzzleFile(CurrentPuzzleFile);
+    XwdKeys::CurrentPuzzle.Write(QString());
+    XwdKeys::HistoryPuzzle1.Write(QString());
+    RebuildHistory();
+}
+
+void TXwdGameMainForm::ClockBtnClick()
+{
+    if (!GameClockForm)
+        return;
+    const bool showing = !GameClockForm->isVisible();
+    if (showing) {
+        GameClockForm->setParent(ToolBar1);
+        GameClockForm->setGeometry(width() - 110, 2, 112, 26);
+        GameClockForm->show();
+        GameClockForm->raise();
+    } else {
+        GameClockForm->hide();
+    }
+    // The button shares the menu item's action, and with it the hint.
+    Clock1->setToolTip(QString::fromLatin1(showing ? HideClockHint : ShowClockHint));
+    Clock1->setText(QString::fromLatin1(showing ? HideClockCaption : ShowClockCaption));
+}
+
+void TXwdGameMainForm::Clock1Click()
+{
+    ClockBtnClick();
 }

@@ -18,10 +18,12 @@ class QVBoxLayout;
 class TXwdSession;
 struct TXwdPuzzle;
 
-// What the puzzle commands may do: nothing before the first open, all of
-// them while a puzzle is open, and after the open puzzle went to the trash
-// everything but the clock and the window arrangement is off again.
-enum class TPuzzleState { NoPuzzle, PuzzleOpen, PuzzleInTrash };
+// The states that decide which puzzle commands are available.
+enum class TPuzzleState {
+    NoPuzzle,      // nothing opened yet
+    PuzzleOpen,    // a puzzle is open and has its file
+    PuzzleInTrash, // the open puzzle's file went to the trash: it stays on screen only
+};
 
 class TXwdGameMainForm : public QMainWindow {
     Q_OBJECT
@@ -95,7 +97,9 @@ public:
     void SetBackground(const QColor& colour);
     void RebuildHistory();
     void ShowProgress();
-    // The one place that enables and disables the puzzle commands.
+    // The one place that enables and disables the puzzle commands for a
+    // state; a tool button shares its command's action, and shows its hint
+    // only while enabled.
     void SetPuzzleState(TPuzzleState state);
     TPuzzleState PuzzleState() const { return FPuzzleState; }
 
@@ -111,7 +115,15 @@ public:
     void WordBtnClick();
     void CheatBtnMouseDown();
     void CheatBtnMouseUp();
+    // Shows the score card and acts on what it closed with.
+    void ScoreBtnClick();
+    void ClockBtnClick(); // shows or hides the clock in the tool bar
+    void Clock1Click();   // the same as a click on ClockBtn
 
+    static const char* const ShowClockHint;
+    static const char* const HideClockHint;
+    static const char* const ShowClockCaption;
+    static const char* const HideClockCaption;
     static const char* const RevertQuestion;
 
     // Messages of the failed opens.
@@ -140,6 +152,9 @@ private:
     // the record; false when the file could not be read (nothing shown).
     bool OpenPuzzleFile(const QString& fileName);
     void InstallPuzzle(const TXwdPuzzle& record, const QString& fileName);
+    // What the score card's Start Over and Recycle Bin do.
+    void StartOver();
+    void RecyclePuzzle();
     QToolButton* AddButton(int left, QAction* command, const QString& hint, const QString& picture);
     bool Confirm(const QString& question);
     QFrame* AddSeparator(int left);

@@ -49,11 +49,8 @@ class Solving(PlaythroughCase):
         self.solve("pocket")
         self.wait_until_maximised(self.main)
         shot, self.left, self.top, self.cell = self.wait_grid(self.size, fail_on_error_box=True)
+        self.grid = (self.left, self.top, self.cell)
         return shot
-
-    def centre(self, x, y):
-        return (self.left + (x - 1) * self.cell + self.cell // 2,
-                self.top + (y - 1) * self.cell + self.cell // 2)
 
     def inner(self, x, y):
         """The middle of square (x, y), clear of its outline and number."""
@@ -69,9 +66,6 @@ class Solving(PlaythroughCase):
                  (line.split(":", 1) for line in info.splitlines() if "Absolute upper-left" in line)}
         return int(value["Absolute upper-left X"]), int(value["Absolute upper-left Y"])
 
-    def click_square(self, x, y, button=1):
-        self.click(*self.centre(x, y), button=button)
-
     def letter_squares(self):
         record = read_record(self.path)
         return [(x, y) for y in range(1, self.size + 1) for x in range(1, self.size + 1)
@@ -85,7 +79,7 @@ class Solving(PlaythroughCase):
     def test_click_and_typed_word_show_in_grid_and_file_after_ctrl_s(self):
         self.open_pocket()
         before = entries_of(self.path)
-        self.click_square(2, 1)
+        self.click_square(self.grid, 2, 1)
         shot = self.settled_shot(lambda s: s.count(self.inner(4, 1), is_yellow) > 0,
                                  "the clicked word in yellow")
         self.assertEqual(shot.count(self.inner(2, 3), is_yellow), 0)
@@ -103,16 +97,17 @@ class Solving(PlaythroughCase):
         record = read_record(self.path)
         self.assertEqual([entry(record, x, 1) for x in range(2, 6)], list(b"CARD"))
         self.assertEqual(sum(1 for b in entries_of(self.path) if b), 4)
+        self.quit_game()
 
     def test_revert_restores_the_saved_letters(self):
         self.open_pocket()
-        self.click_square(1, 2)
+        self.click_square(self.grid, 1, 2)
         self.type("rad")
         self.key("ctrl+s")
         wait_until(lambda: entry(read_record(self.path), 3, 2) == ord("D"), 10, "the save")
         saved = read_record(self.path)
 
-        self.click_square(1, 3)
+        self.click_square(self.grid, 1, 3)
         self.type("ico")
         self.settled_shot(lambda s: s.count(self.inner(3, 3), is_ink) > 0, "the unsaved letters")
         self.menu("o", "r")
@@ -131,13 +126,12 @@ class Solving(PlaythroughCase):
 
         # Typing does nothing until a square is chosen; closing writes nothing new.
         self.type("x")
-        self.menu("p", "x")
-        self.wait_game_exit()
+        self.quit_game()
         self.assertEqual(read_record(self.path), saved)
 
     def test_answers_show_in_grey_while_the_reveal_button_is_held(self):
         self.open_pocket()
-        self.click_square(2, 1)
+        self.click_square(self.grid, 2, 1)
         self.type("c")
         self.settled_shot(lambda s: s.count(self.inner(2, 1), is_ink) > 0, "the typed letter")
         empty = [sq for sq in self.letter_squares() if sq != (2, 1)]
@@ -164,6 +158,7 @@ class Solving(PlaythroughCase):
         self.key("ctrl+s")
         wait_until(lambda: entry(read_record(self.path), 2, 1) == ord("C"), 10, "the save")
         self.assertEqual(sum(1 for b in entries_of(self.path) if b), 1)
+        self.quit_game()
 
 
 if __name__ == "__main__":
