@@ -4,6 +4,7 @@
 #include "XwdDlgUnit.h"
 #include "XwdErrors.h"
 #include "XwdGameGridUnit.h"
+#include "XwdGameMiscUnit.h"
 #include "XwdGameProcsUnit.h"
 #include "XwdResources.h"
 #include "XwdSettingKeys.h"
@@ -17,6 +18,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
@@ -187,6 +189,8 @@ void TXwdGameMainForm::BuildMenus()
     Command(Solve1, &QAction::triggered, this, [this] { Solve1Click(); });
     Command(Save1, &QAction::triggered, this, [this] { SaveBtnClick(); });
     Command(Exit1, &QAction::triggered, this, [this] { close(); });
+    Command(Print1, &QAction::triggered, this, [this] { PrintBtnClick(); });
+    Command(PrinterSetup1, &QAction::triggered, this, [this] { PrinterSetup1Click(); });
     const QAction* history[] = {History1, History2, History3};
     for (int i = 0; i < 3; ++i)
         Command(history[i], &QAction::triggered, this, [this, i] { History1Click(i + 1); });
@@ -247,6 +251,7 @@ void TXwdGameMainForm::BuildToolBar()
 
     connect(OpenBtn, &QToolButton::clicked, Solve1, &QAction::trigger);
     connect(SaveBtn, &QToolButton::clicked, Save1, &QAction::trigger);
+    connect(PrintBtn, &QToolButton::clicked, Print1, &QAction::trigger);
     Command(ExitBtn, &QToolButton::clicked, this, [this] { close(); });
 }
 
@@ -500,6 +505,21 @@ void TXwdGameMainForm::SaveBtnClick()
 {
     ShowProgress();
     SavePuzzle(CurrentPuzzleFile);
+}
+
+void TXwdGameMainForm::PrintBtnClick()
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), QStringLiteral("Print the puzzle?"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    if (box.exec() != QMessageBox::Yes)
+        return;
+    ShowProgress();
+    MiscWin->PrintPuzzle();
+}
+
+void TXwdGameMainForm::PrinterSetup1Click()
+{
+    MiscWin->PrinterSetup(this);
 }
 
 void TXwdGameMainForm::closeEvent(QCloseEvent* event)

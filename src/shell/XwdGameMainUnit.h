@@ -83,6 +83,9 @@ public:
     void OpenChosenPuzzle(const QString& chosenName);
     void History1Click(int item); // item 1..3
     void SaveBtnClick();
+    // Asks, animates the progress bar, prints to the chosen printer.
+    void PrintBtnClick();
+    void PrinterSetup1Click();
 
     // Messages of the failed opens.
     static const char* const NotAvailableMessage;

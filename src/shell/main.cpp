@@ -1,6 +1,7 @@
 #include "SFXUnit.h"
 #include "XwdApplication.h"
 #include "XwdGameMainUnit.h"
+#include "XwdGameMiscUnit.h"
 #include "XwdGameProcsUnit.h"
 
 #include <QFont>
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     XwdGameMainForm = new TXwdGameMainForm;
     XwdProcs = new TXwdProcs(&app);
     SoundFX = new TSoundFX(&app);
+    MiscWin = new TMiscWin(&app);
 
     XwdGameMainForm->show();
     const int rc = app.exec();
