@@ -51,22 +51,27 @@ QPrinter& TMiscWin::Printer()
     return *FPrinter;
 }
 
+QString TMiscWin::DefaultPdfFile(const QString& title)
+{
+    const QString name = title.isEmpty() ? QStringLiteral("PUZZLE") : title;
+    return QDir::cleanPath(PuzzleFolder() + QLatin1Char('/') + name + QLatin1String(".pdf"));
+}
+
 QString TMiscWin::PdfFileFor(const QString& title) const
 {
-    if (!FChosenPdfFile.isEmpty())
-        return UnusedFileName(FChosenPdfFile);
-    const QString name = title.isEmpty() ? QStringLiteral("PUZZLE") : title;
-    return UnusedFileName(QDir::cleanPath(PuzzleFolder() + QLatin1Char('/') + name + QLatin1String(".pdf")));
+    return UnusedFileName(FChosenPdfFile.isEmpty() ? DefaultPdfFile(title) : FChosenPdfFile);
 }
 
 void TMiscWin::PrinterSetup(QWidget* parent)
 {
-    // Show where a PDF would go; a file the user picks there is kept.
+    // The dialog offers <current folder>/<document name>.pdf for a PDF, the
+    // current folder being the puzzle folder once a puzzle was chosen; a
+    // file the user picks instead is kept.
     QPrinter& printer = Printer();
-    const bool pdf = printer.outputFormat() == QPrinter::PdfFormat;
-    const QString suggested = QDir::cleanPath(PuzzleFolder() + QLatin1Char('/')
-                                              + Title(CurrentPuzzleFile) + QLatin1String(".pdf"));
-    if (pdf)
+    const QString title = Title(CurrentPuzzleFile);
+    const QString suggested = DefaultPdfFile(title);
+    printer.setDocName(title);
+    if (printer.outputFormat() == QPrinter::PdfFormat)
         printer.setOutputFileName(FChosenPdfFile.isEmpty() ? suggested : FChosenPdfFile);
 
     QPrintDialog dialog(&printer, parent);
@@ -78,9 +83,10 @@ void TMiscWin::PrinterSetup(QWidget* parent)
             ok->setText(QStringLiteral("OK"));
     dialog.exec();
 
-    const bool pdfNow = printer.outputFormat() == QPrinter::PdfFormat;
-    const QString file = printer.outputFileName();
-    FChosenPdfFile = pdfNow && !file.isEmpty() && file != suggested ? file : QString();
+    const QString file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+    const bool chosen =
+        !file.isEmpty() && QFileInfo(file).absoluteFilePath() != QFileInfo(suggested).absoluteFilePath();
+    FChosenPdfFile = chosen ? file : QString();
 }
 
 void TMiscWin::PrintPuzzle()

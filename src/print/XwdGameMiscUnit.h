@@ -58,6 +58,7 @@ private:
     // The file a PDF job writes: the one chosen in the setup dialog or the
     // puzzle folder's <Title>.pdf, never an existing file.
     QString PdfFileFor(const QString& title) const;
+    static QString DefaultPdfFile(const QString& title);
 
     std::unique_ptr<QPrinter> FPrinter; // made at first use: it asks for the printers
     QString FChosenPdfFile; // picked by the user in the setup dialog
