@@ -355,6 +355,31 @@ private slots:
         QCOMPARE(heading->Style, BoldStyle);
     }
 
+    // An across list that ends in the last column with fewer than three
+    // lines left puts "DOWN" on a new page, not beyond the page's edge.
+    void downHeadingPastLastColumn()
+    {
+        QStringList rows(12, QStringLiteral("..#..#..#..#..#"));
+        rows << QStringLiteral("..#..#.........") << QString(15, '#') << QString(15, '#');
+        const TXwdPuzzle p = Grid(rows); // 63 across clues
+        Canvas c;
+        Print(c, p, 66); // columns end at line 1612: 58 clues, 3 below the grid, then 2
+        const Canvas::TText* last = nullptr; // the last across clue's number
+        const Canvas::TText* heading = nullptr;
+        for (const Canvas::TText& t : c.Texts) {
+            if (t.Text == QLatin1String("DOWN")) {
+                heading = &t;
+                break;
+            }
+            last = IsClueNumber(t) ? &t : last;
+        }
+        QVERIFY(last && heading);
+        QCOMPARE(QPoint(last->X, last->Y), QPoint(1575, 1580));
+        QCOMPARE(last->Page, 1);
+        QCOMPARE(heading->Page, 2);
+        QCOMPARE(QPoint(heading->X, heading->Y), QPoint(75, 104));
+    }
+
     // The down list runs over to page 2, under a page heading; no text ever
     // leaves the page and every clue is printed once.
     void pageBreak()
