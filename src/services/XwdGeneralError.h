@@ -1,0 +1,14 @@
+#pragma once
+// The application's general error box: where an error that no handler of
+// its own catches is shown, after which the program goes on. Here rather
+// than with the application object so that every window can report to it.
+
+#include <QString>
+#include <functional>
+
+// The application's title, the caption of the general error box.
+extern const char* const ApplicationTitle;
+
+// Shows an escaped error's text in a modal box. Tests replace the box.
+void ShowGeneralError(const QString& message);
+extern std::function<void(const QString&)> GeneralErrorBox;
