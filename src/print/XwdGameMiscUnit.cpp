@@ -51,28 +51,20 @@ QPrinter& TMiscWin::Printer()
     return *FPrinter;
 }
 
-QString TMiscWin::DefaultPdfFile(const QString& title)
+QString TMiscWin::PdfFileFor(const QString& title)
 {
     const QString name = title.isEmpty() ? QStringLiteral("PUZZLE") : title;
-    return QDir::cleanPath(PuzzleFolder() + QLatin1Char('/') + name + QLatin1String(".pdf"));
-}
-
-QString TMiscWin::PdfFileFor(const QString& title) const
-{
-    return UnusedFileName(FChosenPdfFile.isEmpty() ? DefaultPdfFile(title) : FChosenPdfFile);
+    return UnusedFileName(QDir::cleanPath(PuzzleFolder() + QLatin1Char('/') + name + QLatin1String(".pdf")));
 }
 
 void TMiscWin::PrinterSetup(QWidget* parent)
 {
-    // The dialog offers <current folder>/<document name>.pdf for a PDF, the
-    // current folder being the puzzle folder once a puzzle was chosen; a
-    // file the user picks instead is kept.
     QPrinter& printer = Printer();
     const QString title = Title(CurrentPuzzleFile);
-    const QString suggested = DefaultPdfFile(title);
     printer.setDocName(title);
+    // A PDF always goes to the puzzle folder; the dialog shows where.
     if (printer.outputFormat() == QPrinter::PdfFormat)
-        printer.setOutputFileName(FChosenPdfFile.isEmpty() ? suggested : FChosenPdfFile);
+        printer.setOutputFileName(PdfFileFor(title));
 
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Printer Setup"));
@@ -82,11 +74,6 @@ void TMiscWin::PrinterSetup(QWidget* parent)
         if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
             ok->setText(QStringLiteral("OK"));
     dialog.exec();
-
-    const QString file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
-    const bool chosen =
-        !file.isEmpty() && QFileInfo(file).absoluteFilePath() != QFileInfo(suggested).absoluteFilePath();
-    FChosenPdfFile = chosen ? file : QString();
 }
 
 void TMiscWin::PrintPuzzle()

@@ -26,7 +26,8 @@ public:
     // The printer the jobs go to.
     QPrinter& Printer();
     // The platform's print dialog on that printer; what it returns is not
-    // looked at, the choice stays for later jobs.
+    // looked at, the choice stays for later jobs. A PDF is always written to
+    // the puzzle folder, whatever file the dialog names.
     void PrinterSetup(QWidget* parent);
 
     // Prints Puzzle, named by CurrentPuzzleFile, as one job to the printer.
@@ -55,13 +56,11 @@ private:
     void StartPage();
     void SetTextFont(bool bold);
     int Width(const QString& text);
-    // The file a PDF job writes: the one chosen in the setup dialog or the
-    // puzzle folder's <Title>.pdf, never an existing file.
-    QString PdfFileFor(const QString& title) const;
-    static QString DefaultPdfFile(const QString& title);
+    // The file a PDF job writes: the puzzle folder's <Title>.pdf, or with
+    // " (2)", " (3)" ... where that exists.
+    static QString PdfFileFor(const QString& title);
 
     std::unique_ptr<QPrinter> FPrinter; // made at first use: it asks for the printers
-    QString FChosenPdfFile; // picked by the user in the setup dialog
     QString FLastPdfFile;
 
     // One job's state.

@@ -26,7 +26,6 @@
 class TestPrintCommand : public QObject {
     Q_OBJECT
 
-    QTemporaryDir FDir;
     QStringList FGeneral;
     QString FQuestion;
     std::unique_ptr<TXwdGameMainForm> FForm;
@@ -46,14 +45,14 @@ class TestPrintCommand : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(QDir::setCurrent(FDir.path()));
+        QVERIFY(QDir().mkpath(PuzzleFolder()));
         XwdProcs = new TXwdProcs(this);
         XwdProcs->ErrorBox = [](const QString&) {};
         GeneralErrorBox = [this](const QString& m) { FGeneral << m; };
         SoundFX = new TSoundFX(this);
         SoundFX->SetPlayer(std::make_unique<RecordingSoundPlayer>());
         MiscWin = new TMiscWin(this);
-        WriteRecord(FDir.filePath("paper.xwd"), NewspaperPuzzle());
+        WriteRecord(PuzzleFolder() + QStringLiteral("paper.xwd"), NewspaperPuzzle());
     }
 
     void init()
@@ -86,7 +85,7 @@ private slots:
         FForm->Print1->trigger();
         QVERIFY(!FCanvas.Begun);
 
-        FForm->OpenChosenPuzzle(QStringLiteral("paper"));
+        FForm->OpenChosenPuzzle(QStringLiteral("paper.xwd"));
         QVERIFY(FForm->Print1->isEnabled());
         QVERIFY(FForm->PrintBtn->isEnabled());
         QCOMPARE(FForm->PrintBtn->toolTip(), QStringLiteral("Print crossword"));
@@ -94,7 +93,7 @@ private slots:
 
     void answeredNoPrintsNothing()
     {
-        FForm->OpenChosenPuzzle(QStringLiteral("paper"));
+        FForm->OpenChosenPuzzle(QStringLiteral("paper.xwd"));
         Answer(QMessageBox::No);
         FForm->Print1->trigger();
         QCOMPARE(FQuestion, QStringLiteral("Confirm|Print the puzzle?"));
@@ -103,7 +102,7 @@ private slots:
 
     void answeredYesPrintsAfterTheProgressBar()
     {
-        FForm->OpenChosenPuzzle(QStringLiteral("paper"));
+        FForm->OpenChosenPuzzle(QStringLiteral("paper.xwd"));
         bool barShown = false;
         QTimer poll;
         connect(&poll, &QTimer::timeout, this, [&] { barShown = barShown || FForm->ProgBar->isVisible(); });
@@ -121,8 +120,8 @@ private slots:
 
     void failingPrinterReachesTheErrorBox()
     {
-        WriteRecord(FDir.filePath("long.xwd"), LongCluesPuzzle());
-        FForm->OpenChosenPuzzle(QStringLiteral("long"));
+        WriteRecord(PuzzleFolder() + QStringLiteral("long.xwd"), LongCluesPuzzle());
+        FForm->OpenChosenPuzzle(QStringLiteral("long.xwd"));
         XwdKeys::PageLength.Write(100); // short columns: a second page
         FCanvas.FailNewPage = true;
         Answer(QMessageBox::Yes);
@@ -138,7 +137,7 @@ private slots:
     {
         MiscWin->CanvasOverride = nullptr;
         MiscWin->Printer().setOutputFormat(QPrinter::PdfFormat);
-        FForm->OpenChosenPuzzle(QStringLiteral("paper"));
+        FForm->OpenChosenPuzzle(QStringLiteral("paper.xwd"));
         Answer(QMessageBox::Yes);
         FForm->Print1->trigger();
         const QString pdf = QDir::cleanPath(PuzzleFolder() + QStringLiteral("/PAPER.pdf"));
