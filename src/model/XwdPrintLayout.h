@@ -77,10 +77,9 @@ enum class TColumnStep { Same, NextColumn, NewPage };
 // prints the page heading at the returned position and moves down two lines.
 TColumnStep NextColumn(const TPrintLayout& lay, TPenPos& pen);
 // Before "DOWN": with fewer than three lines left the heading starts the next
-// column (or a new page); then a blank line unless the pen is at the grid's top.
+// column (or a new page). The caller then leaves a blank line unless the pen
+// is at the grid's top.
 TColumnStep PlaceDownHeading(const TPrintLayout& lay, TPenPos& pen);
-// Top line of the first column of a page after the first, below its heading.
-inline int PageTextTop(const TPrintLayout& lay) { return 3 * lay.L; }
 
 // The lines of one clue text printed in the column at pen.X, starting at
 // line pen.Y, quotes already converted: one line when it fits, otherwise the
