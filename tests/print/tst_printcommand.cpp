@@ -14,6 +14,8 @@
 #include "XwdSettingKeys.h"
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QProgressBar>
@@ -130,6 +132,29 @@ private slots:
         QVERIFY(FCanvas.Aborted);
         QVERIFY(!FCanvas.Ended);
         QVERIFY(FForm->isVisible()); // the program goes on
+    }
+
+    // The platform's print dialog, for choosing only; a PDF is shown going
+    // to the puzzle folder.
+    void printerSetupChoosesThePrinter()
+    {
+        MiscWin->Printer().setOutputFormat(QPrinter::PdfFormat);
+        FForm->OpenChosenPuzzle(QStringLiteral("paper.xwd"));
+        QString title, okText;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            title = dialog->windowTitle();
+            auto* box = dialog->findChild<QDialogButtonBox*>();
+            QVERIFY(box);
+            okText = box->button(QDialogButtonBox::Ok)->text();
+            box->button(QDialogButtonBox::Cancel)->click();
+        });
+        FForm->PrinterSetup1->trigger();
+        QCOMPARE(title, QStringLiteral("Printer Setup"));
+        QCOMPARE(okText, QStringLiteral("OK"));
+        QCOMPARE(MiscWin->Printer().outputFileName(), QDir::cleanPath(PuzzleFolder() + QStringLiteral("/PAPER.pdf")));
+        QVERIFY(!FCanvas.Begun);
     }
 
     // No printer chosen, PDF output: the file lands in the puzzle folder.
