@@ -2,6 +2,7 @@
 
 #include "Cp1252.h"
 #include "XwdGameProcsUnit.h"
+#include "XwdGeneralError.h"
 #include "XwdNumbering.h"
 #include "XwdPuzzle.h"
 #include "XwdSettingKeys.h"
@@ -145,8 +146,11 @@ QSize TXwdGameGridForm::sizeHint() const
 void TXwdGameGridForm::FrameShown()
 {
     FShown = true;
-    FormShow();
-    FormPaint();
+    // Runs inside the frame's show event.
+    RunGuarded([this] {
+        FormShow();
+        FormPaint();
+    });
 }
 
 void TXwdGameGridForm::FormShow()
@@ -237,7 +241,7 @@ void TXwdGameGridForm::FitFrameToGrid()
 void TXwdGameGridForm::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    FormResize();
+    RunGuarded([this] { FormResize(); });
 }
 
 void TXwdGameGridForm::FormResize()

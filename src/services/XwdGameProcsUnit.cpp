@@ -87,6 +87,7 @@ void TXwdProcs::ShowError(const QString& message)
         ErrorBox(message);
         return;
     }
+    LogShownError(QStringLiteral("Error"), message);
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), message, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();

@@ -2,28 +2,19 @@
 
 #include "XwdErrors.h"
 
-TXwdApplication::TXwdApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+int TXwdApplication::EscapedErrors = 0;
 
-bool RunGuarded(const std::function<void()>& f)
-{
-    try {
-        f();
-        return true;
-    } catch (const EXwdError& e) {
-        ShowGeneralError(e.Message());
-    } catch (const std::exception& e) {
-        ShowGeneralError(QString::fromLocal8Bit(e.what()));
-    }
-    return false;
-}
+TXwdApplication::TXwdApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool TXwdApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
     } catch (const EXwdError& e) {
+        ++EscapedErrors;
         ShowGeneralError(e.Message());
     } catch (const std::exception& e) {
+        ++EscapedErrors;
         ShowGeneralError(QString::fromLocal8Bit(e.what()));
     }
     return false;

@@ -1,17 +1,18 @@
 #pragma once
-// The application object: an error that escapes an event handler is shown in
-// the general error box and the program goes on.
+// The application object: the last backstop for an error that escaped an
+// event handler. Handlers and commands catch their own errors (RunGuarded),
+// so none should ever get here; one that does is shown in the general error
+// box, counted, and the program goes on.
 
 #include "XwdGeneralError.h"
 
 #include <QApplication>
-#include <functional>
 
 class TXwdApplication : public QApplication {
 public:
     TXwdApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
-};
 
-// Runs f; an error it raises goes to the general error box. Returns false then.
-bool RunGuarded(const std::function<void()>& f);
+    // Errors that reached notify, having unwound through Qt's event dispatch.
+    static int EscapedErrors;
+};
