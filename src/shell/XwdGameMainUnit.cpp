@@ -541,6 +541,7 @@ void TXwdGameMainForm::PrintBtnClick()
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), QStringLiteral("Print the puzzle?"),
                     QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::Yes);
     if (box.exec() != QMessageBox::Yes)
         return;
     ShowProgress();
