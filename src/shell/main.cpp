@@ -1,4 +1,6 @@
 #include "SFXUnit.h"
+#include "ScoreUnit.h"
+#include "XwdGameClockUnit.h"
 #include "XwdApplication.h"
 #include "XwdGameMainUnit.h"
 #include "XwdGameMiscUnit.h"
@@ -17,7 +19,9 @@ int main(int argc, char** argv)
     XwdGameMainForm = new TXwdGameMainForm;
     XwdProcs = new TXwdProcs(&app);
     SoundFX = new TSoundFX(&app);
+    GameClockForm = new TGameClockForm(XwdGameMainForm);
     MiscWin = new TMiscWin(&app);
+    ScoreForm = new TScoreForm(XwdGameMainForm);
 
     XwdGameMainForm->show();
     const int rc = app.exec();
