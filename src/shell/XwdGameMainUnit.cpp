@@ -8,6 +8,7 @@
 #include "XwdFolders.h"
 #include "XwdGameClockUnit.h"
 #include "XwdGameGridUnit.h"
+#include "XwdGameMiscUnit.h"
 #include "XwdGameProcsUnit.h"
 #include "XwdResources.h"
 #include "XwdScoring.h"
@@ -206,6 +207,8 @@ void TXwdGameMainForm::BuildMenus()
     Command(ScorePuzzle1, &QAction::triggered, this, [this] { ScoreBtnClick(); });
     Command(Clock1, &QAction::triggered, this, [this] { Clock1Click(); });
     Command(Exit1, &QAction::triggered, this, [this] { close(); });
+    Command(Print1, &QAction::triggered, this, [this] { PrintBtnClick(); });
+    Command(PrinterSetup1, &QAction::triggered, this, [this] { PrinterSetup1Click(); });
     const QAction* history[] = {History1, History2, History3};
     for (int i = 0; i < 3; ++i)
         Command(history[i], &QAction::triggered, this, [this, i] { History1Click(i + 1); });
@@ -640,6 +643,22 @@ void TXwdGameMainForm::CheatBtnMouseUp()
 {
     if (XwdGameGridForm)
         XwdGameGridForm->FormPaint();
+}
+
+void TXwdGameMainForm::PrintBtnClick()
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), QStringLiteral("Print the puzzle?"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::Yes);
+    if (box.exec() != QMessageBox::Yes)
+        return;
+    ShowProgress();
+    MiscWin->PrintPuzzle();
+}
+
+void TXwdGameMainForm::PrinterSetup1Click()
+{
+    MiscWin->PrinterSetup(this);
 }
 
 void TXwdGameMainForm::closeEvent(QCloseEvent* event)

@@ -115,6 +115,9 @@ public:
     void WordBtnClick();
     void CheatBtnMouseDown();
     void CheatBtnMouseUp();
+    // Asks, animates the progress bar, prints to the chosen printer.
+    void PrintBtnClick();
+    void PrinterSetup1Click();
     // Shows the score card and acts on what it closed with.
     void ScoreBtnClick();
     void ClockBtnClick(); // shows or hides the clock in the tool bar
