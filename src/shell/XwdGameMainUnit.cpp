@@ -47,6 +47,8 @@ const char* const TXwdGameMainForm::ShowClockHint = "Show clock";
 const char* const TXwdGameMainForm::HideClockHint = "Hide clock";
 const char* const TXwdGameMainForm::ShowClockCaption = "Show &Clock...";
 const char* const TXwdGameMainForm::HideClockCaption = "Hide &Clock...";
+const char* const TXwdGameMainForm::ClueBarTopCaption = "Clue &Bar Top";
+const char* const TXwdGameMainForm::ClueBarBottomCaption = "Clue &Bar Bottom";
 
 namespace {
 
@@ -179,7 +181,7 @@ void TXwdGameMainForm::BuildMenus()
     SwapMouse1 = item(Options1, "Swap &Mouse");
     Options1->addSeparator();
     AutoArrange1 = item(Options1, "&Auto Arrange", QKeySequence(Qt::Key_F9));
-    ClueBarTop1 = item(Options1, "Clue &Bar Top");
+    ClueBarTop1 = item(Options1, ClueBarTopCaption);
     Preferences1 = item(Options1, "&Preferences...");
 
     Tools1 = menuBar()->addMenu(QStringLiteral("&Tools"));
@@ -206,6 +208,9 @@ void TXwdGameMainForm::BuildMenus()
     Command(SolveWord1, &QAction::triggered, this, [this] { WordBtnClick(); });
     Command(ScorePuzzle1, &QAction::triggered, this, [this] { ScoreBtnClick(); });
     Command(Clock1, &QAction::triggered, this, [this] { Clock1Click(); });
+    Command(AutoArrange1, &QAction::triggered, this, [this] { AutoArrange1Click(); });
+    Command(ClueBarTop1, &QAction::triggered, this, [this] { ClueBarTop1Click(); });
+    Command(SwapMouse1, &QAction::triggered, this, [this] { SwapMouse1Click(); });
     Command(Exit1, &QAction::triggered, this, [this] { close(); });
     Command(Print1, &QAction::triggered, this, [this] { PrintBtnClick(); });
     Command(PrinterSetup1, &QAction::triggered, this, [this] { PrinterSetup1Click(); });
@@ -329,7 +334,11 @@ void TXwdGameMainForm::FormShow()
 
 void TXwdGameMainForm::ReadLookSettings()
 {
-    SwapMouse1->setIcon(XwdRes::MenuPicture(XwdKeys::MouseDir.Read() == 1 ? 1 : 2));
+    SetSwapMousePicture(XwdKeys::MouseDir.Read() == 1 ? 1 : 2);
+    // The entry names the edge the bar is not on, so that choosing it
+    // always moves the bar.
+    ClueBarTop1->setText(QString::fromLatin1(XwdKeys::CluesOnBottom.Read() != 0 ? ClueBarTopCaption
+                                                                                : ClueBarBottomCaption));
     ClassicMode = XwdKeys::ClassicLook.Read() != 0;
 }
 
@@ -351,6 +360,66 @@ void TXwdGameMainForm::PlaceClueBar(bool bottom)
     FLayout->removeWidget(ClueBar);
     FLayout->insertWidget(bottom ? FLayout->count() : 1, ClueBar);
     FLayout->activate();
+    ClueBarTop1->setText(QString::fromLatin1(bottom ? ClueBarTopCaption : ClueBarBottomCaption));
+}
+
+void TXwdGameMainForm::SetSwapMousePicture(int picture)
+{
+    FSwapMousePicture = picture;
+    SwapMouse1->setIcon(XwdRes::MenuPicture(picture));
+}
+
+namespace {
+
+// A window's frame as stored: its place in the client area and its outer size.
+void WriteFrameBounds(const XwdKeys::TBoundsSetting& key, const QWidget* frame)
+{
+    const QRect r = frame->geometry();
+    key.Write(r.left(), r.top(), r.width(), r.height());
+}
+
+} // namespace
+
+void TXwdGameMainForm::SaveArrangement(TArrangeMode mode)
+{
+    if (mode == TArrangeMode::Reset) {
+        CellSize = WorkAreaHeight / (Puzzle.GridSize() + 1);
+        XwdKeys::ScreenSquare.Write(CellSize);
+        XwdKeys::ScreenBoundsGrid.Clear();
+        XwdKeys::ScreenBoundsClues.Clear();
+        XwdKeys::ScreenBoundsDownClues.Clear();
+        XwdKeys::CluesOnBottom.Write(1);
+        return;
+    }
+    XwdKeys::ScreenSquare.Write(CellSize);
+    if (XwdGameGridForm)
+        WriteFrameBounds(XwdKeys::ScreenBoundsGrid, XwdGameGridForm->Frame());
+    // Hidden or absent windows keep what was stored for them.
+}
+
+void TXwdGameMainForm::AutoArrange1Click()
+{
+    if (XwdGameGridForm)
+        XwdGameGridForm->SizeGridWindow();
+    PlaceClueBar(XwdKeys::CluesOnBottom.Read() != 0);
+}
+
+void TXwdGameMainForm::ClueBarTop1Click()
+{
+    const bool toTop = ClueBarTop1->text() == QLatin1String(ClueBarTopCaption);
+    PlaceClueBar(!toTop);
+    XwdKeys::CluesOnBottom.Write(toTop ? 0 : 1);
+}
+
+void TXwdGameMainForm::SwapMouse1Click()
+{
+    const bool swap = FSwapMousePicture == 1;
+    SetSwapMousePicture(swap ? 2 : 1);
+    XwdKeys::MouseDir.Write(swap ? 2 : 1);
+    // Before a puzzle is shown the grid reads the stored value when it
+    // sets itself up.
+    if (!ClueBar->isHidden() && XwdGameGridForm)
+        XwdGameGridForm->SwapButtons = swap;
 }
 
 void TXwdGameMainForm::SetUpPuzzleWindows()

@@ -19,6 +19,12 @@ class TXwdSession;
 struct TXwdPuzzle;
 
 // The states that decide which puzzle commands are available.
+// What SaveArrangement does with the window places.
+enum class TArrangeMode {
+    Custom, // stores the visible windows' bounds
+    Reset,  // clears every bound: the automatic arrangement
+};
+
 enum class TPuzzleState {
     NoPuzzle,      // nothing opened yet
     PuzzleOpen,    // a puzzle is open and has its file
@@ -122,12 +128,27 @@ public:
     void ScoreBtnClick();
     void ClockBtnClick(); // shows or hides the clock in the tool bar
     void Clock1Click();   // the same as a click on ClockBtn
+    // Places the grid and clue windows again from the stored bounds (or
+    // automatically) and docks the clue bar by "CluesOnBottom"; stores nothing.
+    void AutoArrange1Click();
+    // Moves the clue bar to the edge its entry names and stores the edge.
+    void ClueBarTop1Click();
+    // Swaps which mouse button picks the across word, in the grid too once
+    // a puzzle is shown, and stores the choice.
+    void SwapMouse1Click();
+    // Stores the current window places (custom) or clears them (reset).
+    // For use while a puzzle is open.
+    void SaveArrangement(TArrangeMode mode);
+    // The picture "Swap &Mouse" shows: 1 (across) or 2 (down).
+    int SwapMousePicture() const { return FSwapMousePicture; }
 
     static const char* const ShowClockHint;
     static const char* const HideClockHint;
     static const char* const ShowClockCaption;
     static const char* const HideClockCaption;
     static const char* const RevertQuestion;
+    static const char* const ClueBarTopCaption;
+    static const char* const ClueBarBottomCaption;
 
     // Messages of the failed opens.
     static const char* const NotAvailableMessage;
@@ -144,7 +165,9 @@ private:
     void FormShow();
     void BuildMenus();
     void BuildToolBar();
+    // Docks the clue bar; its entry then names the other edge.
     void PlaceClueBar(bool bottom);
+    void SetSwapMousePicture(int picture);
     void AddHistoryItem(const QString& entry, int& count);
     // Reads fileName whole; a record with an unusable Size counts as corrupt.
     static void ReadPuzzleFile(TXwdPuzzle& record, const QString& fileName);
@@ -166,6 +189,7 @@ private:
     QVBoxLayout* FLayout;
     bool FShownOnce = false;
     TPuzzleState FPuzzleState = TPuzzleState::NoPuzzle;
+    int FSwapMousePicture = 1;
 };
 
 extern TXwdGameMainForm* XwdGameMainForm;
