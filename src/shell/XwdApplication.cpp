@@ -2,36 +2,7 @@
 
 #include "XwdErrors.h"
 
-#include <QMessageBox>
-
-const char* const ApplicationTitle = "Lexaro 6 Game Demo";
-std::function<void(const QString&)> GeneralErrorBox;
-
 TXwdApplication::TXwdApplication(int& argc, char** argv) : QApplication(argc, argv) {}
-
-void ShowGeneralError(const QString& message)
-{
-    if (GeneralErrorBox) {
-        GeneralErrorBox(message);
-        return;
-    }
-    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(ApplicationTitle), message,
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
-}
-
-bool RunGuarded(const std::function<void()>& f)
-{
-    try {
-        f();
-        return true;
-    } catch (const EXwdError& e) {
-        ShowGeneralError(e.Message());
-    } catch (const std::exception& e) {
-        ShowGeneralError(QString::fromLocal8Bit(e.what()));
-    }
-    return false;
-}
 
 bool TXwdApplication::notify(QObject* receiver, QEvent* event)
 {

@@ -3,9 +3,12 @@
 #include "XwdApplication.h"
 #include "XwdDlgUnit.h"
 #include "XwdErrors.h"
+#include "XwdGameClueDownUnit.h"
+#include "XwdGameClueUnit.h"
 #include "XwdGameGridUnit.h"
 #include "XwdGameProcsUnit.h"
 #include "XwdResources.h"
+#include "XwdSession.h"
 #include "XwdSettingKeys.h"
 
 #include <QCloseEvent>
@@ -114,6 +117,9 @@ TXwdGameMainForm::TXwdGameMainForm()
     ClueBar->setFont(clueFont);
     ClueBar->hide();
     FLayout->addWidget(ClueBar);
+
+    Session = new TXwdSession(this);
+    connect(Session, &TXwdSession::ClueBarTextChanged, ClueBar, &QLabel::setText);
 
     move(289, 183);
     FormCreate();
@@ -367,6 +373,11 @@ void TXwdGameMainForm::SetUpPuzzleWindows()
     QString base = QFileInfo(CurrentPuzzleFile).fileName();
     base.chop(4);
     XwdGameGridForm->SetCaption(AsciiUpper(base) + QLatin1String(GridCaptionSuffix));
+
+    XwdGameClueForm = new TXwdGameClueForm(MdiArea, Session, XwdGameGridForm->Frame());
+    if (ClassicMode)
+        XwdGameClueDownForm =
+            new TXwdGameClueDownForm(MdiArea, Session, XwdGameGridForm->Frame(), XwdGameClueForm);
 
     PlaceClueBar(XwdKeys::CluesOnBottom.Read() != 0);
     ClueBar->clear();

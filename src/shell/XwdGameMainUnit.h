@@ -13,6 +13,7 @@ class QMenu;
 class QProgressBar;
 class QToolButton;
 class QVBoxLayout;
+class TXwdSession;
 struct TXwdPuzzle;
 
 class TXwdGameMainForm : public QMainWindow {
@@ -68,6 +69,7 @@ public:
     QLabel* LogoPanel;
     QLabel* ClueBar;
     QMdiArea* MdiArea; // the client area of the puzzle windows
+    TXwdSession* Session; // where the puzzle windows meet
     QString HelpFile;  // the help collection beside the program
 
     void ReadLookSettings();

@@ -1,0 +1,79 @@
+#include "XwdClueDelegate.h"
+
+#include "XwdClueList.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+TXwdClueDelegate::TXwdClueDelegate(TXwdClueList* list) : QStyledItemDelegate(list), FList(list) {}
+
+TTextWidth TXwdClueDelegate::TextWidth() const
+{
+    const QFontMetrics fm = FList->fontMetrics();
+    return [fm](const QString& s) { return fm.horizontalAdvance(s); };
+}
+
+int TXwdClueDelegate::Measure(const QString& entry) const
+{
+    return MeasureClueEntry(entry, FList->Available(), FList->ItemHeight, TextWidth());
+}
+
+void TXwdClueDelegate::SetHeights(std::vector<int> heights)
+{
+    FHeights = std::move(heights);
+}
+
+int TXwdClueDelegate::Height(int row) const
+{
+    return row >= 0 && size_t(row) < FHeights.size() ? FHeights[size_t(row)] : FList->ItemHeight;
+}
+
+QSize TXwdClueDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const
+{
+    return QSize(FList->viewport()->width(), Height(index.row()));
+}
+
+void TXwdClueDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const
+{
+    const QString entry = index.data(Qt::DisplayRole).toString();
+    const QRect r = option.rect;
+    const QFontMetrics fm = FList->fontMetrics();
+    const TClueEntryLines l = WrapClueEntry(entry, Numbered, FList->Available(), r.height(),
+                                            FList->ItemHeight, TextWidth());
+    const int h = fm.height();
+
+    const size_t row = size_t(index.row());
+    if (row < FHeights.size() && FHeights[row] != l.Lines * h) {
+        FHeights[row] = l.Lines * h;
+        FList->HeightsChanged();
+    }
+
+    // The selection keeps its colours while the grid has the focus.
+    const QPalette& pal = FList->palette();
+    const bool selected = option.state & QStyle::State_Selected;
+    painter->save();
+    painter->setClipRect(r);
+    painter->fillRect(r, selected ? pal.brush(QPalette::Active, QPalette::Highlight)
+                                  : pal.brush(QPalette::Active, QPalette::Base));
+    painter->setPen(selected ? pal.color(QPalette::Active, QPalette::HighlightedText)
+                             : pal.color(QPalette::Active, QPalette::Text));
+    painter->setFont(FList->font());
+    const int base = r.top() + fm.ascent();
+    if (Numbered)
+        painter->drawText(r.left() + l.NumberLeft, base, l.Number);
+    painter->drawText(r.left() + l.TextLeft, base, l.Text);
+    if (!l.Line2.isEmpty())
+        painter->drawText(r.left() + l.Indent, base + h - 1, l.Line2);
+    if (!l.Line3.isEmpty())
+        painter->drawText(r.left() + l.Indent, base + 2 * h - 1, l.Line3);
+    painter->restore();
+
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.backgroundColor = pal.color(selected ? QPalette::Highlight : QPalette::Base);
+        FList->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, FList);
+    }
+}

@@ -1,0 +1,33 @@
+#include "XwdGeneralError.h"
+
+#include "XwdErrors.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+const char* const ApplicationTitle = "Lexaro 6 Game Demo";
+std::function<void(const QString&)> GeneralErrorBox;
+
+void ShowGeneralError(const QString& message)
+{
+    if (GeneralErrorBox) {
+        GeneralErrorBox(message);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(ApplicationTitle), message,
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+bool RunGuarded(const std::function<void()>& f)
+{
+    try {
+        f();
+        return true;
+    } catch (const EXwdError& e) {
+        ShowGeneralError(e.Message());
+    } catch (const std::exception& e) {
+        ShowGeneralError(QString::fromLocal8Bit(e.what()));
+    }
+    return false;
+}

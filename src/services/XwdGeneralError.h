@@ -1,0 +1,17 @@
+#pragma once
+// The general error box: where an error that no handler of its own catches
+// ends up. Its text is shown and the program goes on.
+
+#include <QString>
+
+#include <functional>
+
+// The application's title, the caption of the general error box.
+extern const char* const ApplicationTitle;
+
+// Shows an escaped error's text in a modal box. Tests replace the box.
+void ShowGeneralError(const QString& message);
+extern std::function<void(const QString&)> GeneralErrorBox;
+
+// Runs f; an error it raises goes to the general error box. Returns false then.
+bool RunGuarded(const std::function<void()>& f);
