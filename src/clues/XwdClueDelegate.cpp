@@ -8,10 +8,36 @@
 
 TXwdClueDelegate::TXwdClueDelegate(TXwdClueList* list) : QStyledItemDelegate(list), FList(list) {}
 
+namespace {
+
+// Covers every character of Windows-1252 (the highest is U+2122).
+constexpr char16_t AdvanceTableSize = 0x2200;
+
+} // namespace
+
+int TXwdClueDelegate::CharWidth(QChar c) const
+{
+    const char16_t u = c.unicode();
+    if (u >= AdvanceTableSize)
+        return FList->fontMetrics().horizontalAdvance(c);
+    int& w = FAdvances[u];
+    if (w < 0)
+        w = FList->fontMetrics().horizontalAdvance(c);
+    return w;
+}
+
 TTextWidth TXwdClueDelegate::TextWidth() const
 {
-    const QFontMetrics fm = FList->fontMetrics();
-    return [fm](const QString& s) { return fm.horizontalAdvance(s); };
+    if (FAdvances.empty() || !(FAdvanceFont == FList->font())) {
+        FAdvanceFont = FList->font();
+        FAdvances.assign(AdvanceTableSize, -1);
+    }
+    return [this](const QString& s) {
+        int w = 0;
+        for (QChar c : s)
+            w += CharWidth(c);
+        return w;
+    };
 }
 
 int TXwdClueDelegate::Measure(const QString& entry) const

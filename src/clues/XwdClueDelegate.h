@@ -30,8 +30,14 @@ public:
                const QModelIndex& index) const override;
 
 private:
+    // Widths as sums of the characters' advances, looked up in a table
+    // kept for the list's current font: measuring a list of long clues
+    // asks for many widths, and a string's own layout costs far more.
     TTextWidth TextWidth() const;
+    int CharWidth(QChar c) const;
 
     TXwdClueList* FList;
     mutable std::vector<int> FHeights;
+    mutable QFont FAdvanceFont;
+    mutable std::vector<int> FAdvances; // by code point, -1 not looked up yet
 };

@@ -23,6 +23,12 @@ TXwdClueList::TXwdClueList(QWidget* parent)
     setMinimumSize(0, 0);
 }
 
+void TXwdClueList::SetListFont(QFont font)
+{
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    setFont(font);
+}
+
 void TXwdClueList::SetNumbered(bool numbered)
 {
     FDelegate->Numbered = numbered;

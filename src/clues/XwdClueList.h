@@ -16,6 +16,11 @@ public:
     // The nominal line height that measuring works with.
     int ItemHeight = 17;
 
+    // The list's font. Clue texts are Latin (Windows-1252): they are laid
+    // out without shaping (no kerning, no ligatures), which makes a text's
+    // width the sum of its characters' and measuring several times faster.
+    void SetListFont(QFont font);
+
     void SetNumbered(bool numbered);
     bool Numbered() const;
     // Replaces every entry, measuring each; none selected, none focused.

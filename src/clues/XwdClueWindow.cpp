@@ -38,7 +38,7 @@ TXwdClueWindow::TXwdClueWindow(QMdiArea* area, TXwdSession* session, QWidget* gr
     layout->addWidget(FList);
     QFont font(QStringLiteral("Times New Roman"));
     font.setPixelSize(15);
-    FList->setFont(font);
+    FList->SetListFont(font);
     FList->installEventFilter(this);
 
     FFrame->setWidget(this);
@@ -83,7 +83,7 @@ void TXwdClueWindow::ApplyLook()
     ApplyStyleBits(font, XwdKeys::SolveFontStyle.Read());
 
     FList->viewport()->setCursor(cursor);
-    FList->setFont(font);
+    FList->SetListFont(font);
     QPalette pal = FList->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         pal.setColor(group, QPalette::Text, colour);
