@@ -70,7 +70,7 @@ bool IsAnswerLetter(const TAllowedKeys& keys, int code)
 
 TAllowedKeys LettersOf(int alphabet)
 {
-    return AllowedKeysFor(alphabet >= 0 && alphabet <= 8 ? alphabet : 0, TAllowedKeys());
+    return AllowedKeysFor(alphabet);
 }
 
 QString DescribeByte(int code)

@@ -1,7 +1,6 @@
 #include "XwdClueWindow.h"
 
 #include "Cp1252.h"
-#include "XwdErrors.h"
 #include "XwdGameProcsUnit.h"
 #include "XwdGeneralError.h"
 #include "XwdPuzzle.h"
@@ -174,21 +173,6 @@ QRect TXwdClueWindow::GridBounds() const
 int TXwdClueWindow::ClientWidth() const
 {
     return FFrame->mdiArea() ? FFrame->mdiArea()->width() : 0;
-}
-
-std::optional<TBounds> TXwdClueWindow::StoredBounds(const XwdKeys::TBoundsSetting& setting)
-{
-    const QString text = setting.Read();
-    if (text.isEmpty())
-        return std::nullopt;
-    try {
-        return StringToBounds(text);
-    } catch (const EConvertError& e) {
-        // The text stays in the store; the window goes where it would go
-        // with nothing stored.
-        ShowGeneralError(e.Message());
-        return std::nullopt;
-    }
 }
 
 std::optional<TXwdClueWindow::TWordStart> TXwdClueWindow::FirstSquareOfSlot(int slot, bool across,

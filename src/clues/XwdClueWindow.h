@@ -78,9 +78,6 @@ protected:
     QRect GridBounds() const;
     // Width of the main window's client area.
     int ClientWidth() const;
-    // Stored bounds, or none for an empty text. A text that is not four
-    // integers goes to the general error box and counts as none.
-    static std::optional<TBounds> StoredBounds(const XwdKeys::TBoundsSetting& setting);
     // The first letter square (reading order) whose across (direction 1) or
     // down (2) slot is slot; across is tried before down at each square.
     static std::optional<TWordStart> FirstSquareOfSlot(int slot, bool across, bool down);

@@ -2,6 +2,7 @@
 
 #include "Cp1252.h"
 #include "XwdGameClueUnit.h"
+#include "XwdGameProcsUnit.h"
 #include "XwdNumbering.h"
 #include "XwdSettingKeys.h"
 
@@ -38,7 +39,7 @@ void TXwdGameClueDownForm::FormShow()
 
 void TXwdGameClueDownForm::PlaceWindow()
 {
-    if (const std::optional<TBounds> b = StoredBounds(XwdKeys::ScreenBoundsDownClues)) {
+    if (const std::optional<TBounds> b = ReadSavedBounds(XwdKeys::ScreenBoundsDownClues)) {
         Frame()->setGeometry(b->Left, b->Top, b->Width, b->Height);
         return;
     }

@@ -40,7 +40,7 @@ void TXwdGameClueForm::PlaceWindow()
     const QRect grid = GridBounds();
     const int height = ClassicMode ? grid.height() / 2 - 4 : grid.height();
     // The stored height is not used: this window always follows the grid.
-    if (const std::optional<TBounds> b = StoredBounds(XwdKeys::ScreenBoundsClues))
+    if (const std::optional<TBounds> b = ReadSavedBounds(XwdKeys::ScreenBoundsClues))
         Frame()->setGeometry(b->Left, b->Top, b->Width, height);
     else
         Frame()->setGeometry(grid.x() + grid.width() + 8, grid.y(),

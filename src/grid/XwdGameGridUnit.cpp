@@ -156,7 +156,7 @@ void TXwdGameGridForm::FormShow()
     // Sizing first: the letter size follows the CellSize chosen here.
     SizeGridWindow();
     LoadGridSettings();
-    AllowedKeys = AllowedKeysFor(Puzzle.Alphabet, AllowedKeys);
+    AllowedKeys = AllowedKeysFor(Puzzle.Alphabet);
     Direction = 0;
 }
 
@@ -203,17 +203,16 @@ void TXwdGameGridForm::SizeGridWindow()
     if (size == 0)
         return;
     const int paintsBefore = FPaints;
-    const QString saved = XwdKeys::ScreenBoundsGrid.Read();
+    const std::optional<TBounds> saved = ReadSavedBounds(XwdKeys::ScreenBoundsGrid);
     QPoint topLeft;
-    if (saved.isEmpty()) {
+    if (!saved) {
         CellSize = ChooseCellSize(WorkAreaHeight, size, FFrame->SmallCaptionHeight());
         topLeft = QPoint(8, 8);
     } else {
         // The saved width is an outer width: frame plus Size squares plus
         // the closing outline pixel. The saved height is not used.
-        const TBounds b = StringToBounds(saved);
-        CellSize = std::max(1, (b.Width - FFrame->FrameWidth() - 1) / size);
-        topLeft = QPoint(b.Left, b.Top);
+        CellSize = std::max(1, (saved->Width - FFrame->FrameWidth() - 1) / size);
+        topLeft = QPoint(saved->Left, saved->Top);
     }
     FFrame->move(topLeft);
     FitFrameToGrid();
@@ -303,18 +302,12 @@ void TXwdGameGridForm::DrawSquare(int X, int Y, int number, const QColor& fill)
     const int x = X / c + 1;
     const int y = Y / c + 1;
 
-    std::uint8_t ch;
-    if (ShowAnswers) {
-        ch = Puzzle.Answer(x, y);
-        if (ch == ' ')
-            ch = '?';
-    } else {
-        ch = Puzzle.Entry(x, y);
-    }
+    const std::uint8_t ch = Puzzle.ShownChar(x, y, ShowAnswers);
+    const bool black = Puzzle.IsBlack(x, y);
 
     // The outline covers X .. X + c and Y .. Y + c, shared with the
     // neighbours; the fill is what lies inside it.
-    const QColor used = Puzzle.IsBlack(x, y) ? FilledSqColor : fill;
+    const QColor used = black ? FilledSqColor : fill;
     p.fillRect(X + 1, Y + 1, c - 1, c - 1, used);
     p.fillRect(X, Y, c + 1, 1, FilledSqColor);
     p.fillRect(X, Y + c, c + 1, 1, FilledSqColor);
@@ -336,7 +329,7 @@ void TXwdGameGridForm::DrawSquare(int X, int Y, int number, const QColor& fill)
         MarkChanged(QRect(X + 2, Y + 1, fm.horizontalAdvance(text), fm.height()));
     }
 
-    if (ch != 0 && ch != BlockChar) {
+    if (ch != 0) {
         const QString text(QChar(char16_t(Cp1252::ToUnicode(ch))));
         const QFontMetrics fm(LetterFont, p.device());
         const int w = fm.horizontalAdvance(text);
@@ -352,7 +345,7 @@ void TXwdGameGridForm::DrawSquare(int X, int Y, int number, const QColor& fill)
 
     // The pointer of the following square: covered when that square is
     // drawn next, left standing after a single square is redrawn.
-    if (ch != BlockChar) {
+    if (!black) {
         if (Direction == 1)
             DrawPointer(X + c, Y, 0);
         else

@@ -1,5 +1,6 @@
 #include "XwdFolders.h"
 
+#include <QDir>
 #include <QStandardPaths>
 
 QString DocumentsFolder()
@@ -10,4 +11,11 @@ QString DocumentsFolder()
 QString PuzzleFolder()
 {
     return DocumentsFolder() + QLatin1String("/Lexaro/Demo/");
+}
+
+QString PuzzleFilePath(const QString& name)
+{
+    if (name.isEmpty())
+        return QString();
+    return QDir::cleanPath(QDir::isAbsolutePath(name) ? name : PuzzleFolder() + name);
 }

@@ -8,3 +8,7 @@
 QString DocumentsFolder();
 // DocumentsFolder() + "/Lexaro/Demo/", or "/Lexaro/Demo/" without one.
 QString PuzzleFolder();
+// The absolute, clean path of a puzzle file the program names: a relative
+// name (as older settings hold them) is taken in the puzzle folder, never in
+// the process's current folder. Empty stays empty.
+QString PuzzleFilePath(const QString& name);

@@ -79,7 +79,7 @@ int AcrossClueSlot(const TXwdPuzzle& p, int k)
     return result;
 }
 
-TAllowedKeys AllowedKeysFor(int alphabet, const TAllowedKeys& previous)
+TAllowedKeys AllowedKeysFor(int alphabet)
 {
     static const std::vector<int> Extra[9] = {
         {},
@@ -93,7 +93,7 @@ TAllowedKeys AllowedKeysFor(int alphabet, const TAllowedKeys& previous)
         {138, 140, 159, 223},
     };
     if (alphabet < 0 || alphabet > 8)
-        return previous;
+        alphabet = 0;
     TAllowedKeys keys;
     for (int code : {8, 13, 32, 43})
         keys.Add(code);

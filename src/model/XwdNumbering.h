@@ -40,9 +40,10 @@ private:
 // Empty at start-up; rebuilt by the grid window each time it is shown.
 extern TAllowedKeys AllowedKeys;
 
-// The set for an alphabet code 0..8; for any other code the previous set
-// stays in force, so it is returned unchanged.
-TAllowedKeys AllowedKeysFor(int alphabet, const TAllowedKeys& previous);
+// The set for an alphabet code 0..8. Any other code gets the base set of
+// code 0, so a damaged code never leaves a puzzle untypable or typed with
+// the letters of the puzzle opened before it.
+TAllowedKeys AllowedKeysFor(int alphabet);
 // Folds a..z to A..Z (nothing else) and tests membership.
 bool IsAllowedKey(const TAllowedKeys& keys, int code);
 

@@ -123,6 +123,21 @@ bool WriteAll(int fd, const char* data, size_t size)
     return true;
 }
 
+// Overwrites the file's own bytes: one write of the record from the start,
+// the file cut to the record's length, then fsync.
+void WriteInPlace(const TXwdPuzzle& source, const QByteArray& path)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        RaiseErrno(true);
+    FdCloser closer(fd);
+    if (!WriteAll(fd, source.Bytes(), XwdRecordSize)
+        || ::ftruncate(fd, off_t(XwdRecordSize)) != 0 || ::fsync(fd) != 0)
+        RaiseErrno(true);
+    if (::close(closer.Release()) != 0)
+        RaiseErrno(true);
+}
+
 } // namespace
 
 void LoadPuzzleRecord(TXwdPuzzle& dest, const QString& fileName)
@@ -173,12 +188,27 @@ void SavePuzzleRecord(const TXwdPuzzle& source, const QString& fileName)
     if (exists && (S_ISDIR(old.st_mode) || IsReadOnly(old)))
         throw EInOutError(5);
 
+    // Writing in place exists for the two cases the atomic path cannot serve:
+    // a folder the player may not create files in, holding a puzzle file that
+    // is writable (without it the unsaved letters could never be saved, and
+    // since they are saved before every open, no other puzzle could be opened
+    // either), and a file with several hard links, which a rename would split
+    // from its other names. A write that fails half-way can damage the old
+    // file there, so the path is taken only when the atomic one is impossible.
+    if (exists && old.st_nlink > 1) {
+        WriteInPlace(source, path);
+        return;
+    }
     const QFileInfo targetInfo(target);
     QByteArray tmpl = QFile::encodeName(targetInfo.absolutePath() + QLatin1String("/.")
                                         + targetInfo.fileName() + QLatin1String(".XXXXXX"));
     const int fd = ::mkstemp(tmpl.data());
-    if (fd < 0)
-        RaiseErrno(true);
+    if (fd < 0) {
+        if (!exists)
+            RaiseErrno(true);
+        WriteInPlace(source, path);
+        return;
+    }
     FdCloser closer(fd);
     auto fail = [&]() {
         const int e = errno;

@@ -50,10 +50,24 @@ struct TXwdPuzzle {
     {
         return InRecord(x, y) ? Answers[x - 1][y - 1] : BlockChar;
     }
+    // A square is black by its answer byte alone; Entries never make one
+    // (under Alphabet 8 an entry of 219 is a capital U with circumflex).
     bool IsBlack(int x, int y) const { return Answer(x, y) == BlockChar; }
     std::uint8_t Entry(int x, int y) const
     {
         return InRecord(x, y) ? Entries[x - 1][y - 1] : 0;
+    }
+    // The character a square shows, 0 for none: nothing on a black square;
+    // on a letter square its entry, or with answers shown its answer, a
+    // space answer as "?". Every non-zero result is drawn as a letter.
+    std::uint8_t ShownChar(int x, int y, bool showAnswers) const
+    {
+        if (IsBlack(x, y))
+            return 0;
+        if (!showAnswers)
+            return Entry(x, y);
+        const std::uint8_t a = Answer(x, y);
+        return a == ' ' ? std::uint8_t('?') : a;
     }
     void SetEntry(int x, int y, std::uint8_t c)
     {
@@ -114,7 +128,10 @@ void LoadPuzzleRecord(TXwdPuzzle& dest, const QString& fileName);
 // Writes the record to fileName atomically: a temporary file in the same
 // folder is written, flushed and renamed over the old one, which keeps its
 // permissions; a symbolic link is written through to its target. On failure
-// EInOutError is raised and the old file is untouched.
+// EInOutError is raised and the old file is untouched. Only when no
+// temporary file can be made in the folder, or the file has more than one
+// hard link, is an existing writable file overwritten in place instead (a
+// failure there may leave it damaged). A read-only file is refused (5).
 void SavePuzzleRecord(const TXwdPuzzle& source, const QString& fileName);
 
 // The global puzzle: LoadPuzzle leaves PuzzleModified alone; SavePuzzle

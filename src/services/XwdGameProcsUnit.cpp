@@ -1,6 +1,8 @@
 #include "XwdGameProcsUnit.h"
 
 #include "SFXUnit.h"
+#include "XwdErrors.h"
+#include "XwdGeneralError.h"
 
 #include <QApplication>
 #include <QFile>
@@ -153,4 +155,17 @@ void RegisterCursor(int number, const QCursor& cursor)
 QCursor ScreenCursor(int number)
 {
     return Cursors().value(number, QCursor(Qt::ArrowCursor));
+}
+
+std::optional<TBounds> ReadSavedBounds(const XwdKeys::TBoundsSetting& setting)
+{
+    const QString text = setting.Read();
+    if (text.isEmpty())
+        return std::nullopt;
+    try {
+        return StringToBounds(text);
+    } catch (const EConvertError& e) {
+        ShowGeneralError(e.Message());
+        return std::nullopt;
+    }
 }

@@ -3,6 +3,7 @@
 
 #include "XwdNumbering.h"
 #include "XwdPuzzle.h"
+#include "XwdSettingKeys.h"
 #include "XwdSettings.h"
 
 #include <QColor>
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QTimer;
 class QWidget;
@@ -25,7 +27,7 @@ extern int WorkAreaHeight;   // the same client height less tool bar and clue ba
 extern int SoundsEnabled;    // 0 silent, 1 sounds, 2 sounds and speech
 extern bool ClassicMode;     // numbered squares and separate Across/Down lists
 extern bool GridResizeEnabled;
-extern QString CurrentPuzzleFile; // exactly as opened; empty when none
+extern QString CurrentPuzzleFile; // absolute, clean path of the open puzzle; empty when none
 
 // Moves a file to the desktop trash. Behind an interface so tests can record.
 class ITrash {
@@ -83,6 +85,12 @@ std::uint32_t ValueOf(const QColor& color);
 // Style bits 1 bold, 2 italic, 4 underline, 8 strike-out.
 void ApplyStyleBits(QFont& font, int bits);
 int StyleBitsOf(const QFont& font);
+
+// A window's saved bounds; none when nothing is stored. A stored text that
+// is not four integers (edited by hand, damaged) is reported in the general
+// error box and counts as nothing stored, so the window places itself as
+// usual; the text stays in the settings until the window saves new bounds.
+std::optional<TBounds> ReadSavedBounds(const XwdKeys::TBoundsSetting& setting);
 
 // The program's registered cursors: 2 the pencil, 3 the pointing hand.
 void RegisterCursor(int number, const QCursor& cursor);

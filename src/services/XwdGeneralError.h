@@ -1,9 +1,9 @@
 #pragma once
-// The general error box: where an error that no handler of its own catches
-// ends up. Its text is shown and the program goes on.
+// The application's general error box: where an error that no handler of
+// its own catches is shown, after which the program goes on. Here rather
+// than with the application object so that every window can report to it.
 
 #include <QString>
-
 #include <functional>
 
 // The application's title, the caption of the general error box.

@@ -153,15 +153,21 @@ void TXwdDlgForm::showEvent(QShowEvent* event)
 void TXwdDlgForm::FormShow()
 {
     FOpenResultOk = false;
+    FChosenFile.clear();
     const QSignalBlocker quiet(XwdList); // filling is no choice of the user's
     XwdList->clear();
-    QDir::setCurrent(PuzzleFolder()); // stays where it was when that fails
-    QDir dir(QDir::currentPath());
-    dir.setNameFilters({QStringLiteral("*.xwd")});
+    // The puzzle folder itself, never the current folder: the open puzzle's
+    // path must not depend on where the program runs.
+    QDir dir(PuzzleFolder());
+    dir.setNameFilters({QStringLiteral("*.xwd")}); // any case, as listed
     dir.setFilter(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     dir.setSorting(QDir::Unsorted);
-    for (const QString& name : dir.entryList())
-        XwdList->addItem(name.left(name.size() - 4));
+    for (const QString& name : dir.entryList()) {
+        // The item shows the name without its extension and keeps the real
+        // name, so "CAPS.XWD" opens as itself.
+        auto* item = new QListWidgetItem(name.left(name.size() - 4), XwdList);
+        item->setData(Qt::UserRole, name);
+    }
     XwdList->setCurrentRow(-1);
     XwdList->clearSelection();
 }
@@ -169,8 +175,10 @@ void TXwdDlgForm::FormShow()
 void TXwdDlgForm::XwdListClick()
 {
     const QList<QListWidgetItem*> chosen = XwdList->selectedItems();
-    if (!chosen.isEmpty())
+    if (!chosen.isEmpty()) {
         Edit1->setText(chosen.first()->text());
+        FChosenFile = PuzzleFilePath(chosen.first()->data(Qt::UserRole).toString());
+    }
     FOpenResultOk = true;
 }
 

@@ -25,6 +25,9 @@ public:
     static QString GetSpecialFolder(int csidl);
 
     void FormShow(); // fills the list; run when the dialog is shown
+    // The chosen item's file: its real name in the puzzle folder, whatever
+    // the case of its extension; empty before a choice.
+    QString ChosenFile() const { return FChosenFile; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -33,4 +36,5 @@ private:
     void XwdListClick();
     void OpenBtnClick();
     bool FOpenResultOk = false; // Open closes the dialog only after a choice
+    QString FChosenFile;
 };

@@ -3,6 +3,7 @@
 #include "XwdApplication.h"
 #include "XwdDlgUnit.h"
 #include "XwdErrors.h"
+#include "XwdFolders.h"
 #include "XwdGameClueDownUnit.h"
 #include "XwdGameClueUnit.h"
 #include "XwdGameGridUnit.h"
@@ -386,6 +387,21 @@ void TXwdGameMainForm::SetUpPuzzleWindows()
         RebuildHistory();
 }
 
+namespace {
+
+const QLatin1String HistoryMark(" /s");
+
+// A stored history entry with its name made absolute, so that a name and
+// its absolute form are one entry.
+QString ResolvedEntry(const QString& entry)
+{
+    if (entry.isEmpty())
+        return entry;
+    return PuzzleFilePath(entry.left(entry.size() - HistoryMark.size())) + HistoryMark;
+}
+
+} // namespace
+
 void TXwdGameMainForm::RebuildHistory()
 {
     QStringList list;
@@ -395,9 +411,9 @@ void TXwdGameMainForm::RebuildHistory()
     };
     const QString current = XwdKeys::CurrentPuzzle.Read();
     if (!current.isEmpty() && Save1->isEnabled())
-        add(current + QLatin1String(" /s"));
+        add(PuzzleFilePath(current) + HistoryMark);
     for (int i = 1; i <= 3; ++i)
-        add(XwdKeys::HistoryPuzzle(i).Read());
+        add(ResolvedEntry(XwdKeys::HistoryPuzzle(i).Read()));
 
     for (QAction* h : {History1, History2, History3})
         h->setVisible(false);
@@ -431,8 +447,9 @@ void TXwdGameMainForm::ReadPuzzleFile(TXwdPuzzle& record, const QString& fileNam
         throw EInOutError(100); // no usable grid: as good as a damaged file
 }
 
-bool TXwdGameMainForm::SaveBeforeReplacing()
+bool TXwdGameMainForm::SaveBeforeReplacing(bool& saved)
 {
+    saved = false;
     if (!PuzzleModified || CurrentPuzzleFile.isEmpty())
         return true;
     try {
@@ -441,6 +458,34 @@ bool TXwdGameMainForm::SaveBeforeReplacing()
         XwdProcs->ShowError(e.Message());
         return false;
     }
+    saved = true;
+    return true;
+}
+
+bool TXwdGameMainForm::OpenPuzzleFile(const QString& fileName)
+{
+    // Read first: a file that cannot be opened leaves the open puzzle, its
+    // windows and its unsaved letters (and its file) as they are.
+    TXwdPuzzle record;
+    try {
+        ReadPuzzleFile(record, fileName);
+    } catch (const EInOutError&) {
+        return false;
+    }
+    bool saved = false;
+    if (!SaveBeforeReplacing(saved))
+        return true;
+    if (saved) {
+        // The save may have written the very file being opened (the open
+        // puzzle chosen again, or another name of its file): read what it
+        // holds now, or the letters just saved would be dropped.
+        try {
+            ReadPuzzleFile(record, fileName);
+        } catch (const EInOutError&) {
+            return false;
+        }
+    }
+    InstallPuzzle(record, fileName);
     return true;
 }
 
@@ -455,43 +500,28 @@ void TXwdGameMainForm::Solve1Click()
 {
     QPointer<TXwdDlgForm> dialog = new TXwdDlgForm(this);
     const bool ok = dialog->exec() == QDialog::Accepted;
-    const QString chosen = dialog ? dialog->Edit1->text() : QString();
+    const QString chosen = dialog ? dialog->ChosenFile() : QString();
     delete dialog;
     if (ok)
         OpenChosenPuzzle(chosen);
 }
 
-void TXwdGameMainForm::OpenChosenPuzzle(const QString& chosenName)
+void TXwdGameMainForm::OpenChosenPuzzle(const QString& chosenFile)
 {
-    const QString fileName = chosenName + QLatin1String(".xwd");
-    TXwdPuzzle record;
-    try {
-        ReadPuzzleFile(record, fileName);
-    } catch (const EInOutError&) {
-        // The open puzzle, its windows and its unsaved letters stay as they are.
+    if (!OpenPuzzleFile(PuzzleFilePath(chosenFile)))
         XwdProcs->ShowError(QString::fromLatin1(NotAvailableMessage));
-        return;
-    }
-    if (SaveBeforeReplacing())
-        InstallPuzzle(record, fileName);
 }
 
 void TXwdGameMainForm::History1Click(int item)
 {
     QString name = XwdKeys::HistoryPuzzle(item).Read();
-    name.chop(3);
+    name.chop(HistoryMark.size());
+    name = PuzzleFilePath(name);
     if (name == CurrentPuzzleFile)
         return;
-    TXwdPuzzle record;
-    try {
-        ReadPuzzleFile(record, name);
-    } catch (const EInOutError&) {
+    if (!OpenPuzzleFile(name))
         XwdProcs->ShowError(QString::fromLatin1(QFileInfo::exists(name) ? HistoryNotAvailableMessage
                                                                          : HistoryMissingMessage));
-        return;
-    }
-    if (SaveBeforeReplacing())
-        InstallPuzzle(record, name);
 }
 
 void TXwdGameMainForm::ShowProgress()

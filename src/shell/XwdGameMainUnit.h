@@ -81,8 +81,9 @@ public:
 
     // Commands.
     void Solve1Click();
-    // The Solve command after the dialog closed with OK on this name.
-    void OpenChosenPuzzle(const QString& chosenName);
+    // The Solve command after the dialog closed with OK on this file (a
+    // relative name is taken in the puzzle folder).
+    void OpenChosenPuzzle(const QString& chosenFile);
     void History1Click(int item); // item 1..3
     void SaveBtnClick();
 
@@ -104,8 +105,12 @@ private:
     void AddHistoryItem(const QString& entry, int& count);
     // Reads fileName whole; a record with an unusable Size counts as corrupt.
     static void ReadPuzzleFile(TXwdPuzzle& record, const QString& fileName);
-    // Saves unsaved letters of the open puzzle before it is replaced.
-    bool SaveBeforeReplacing();
+    // Saves unsaved letters of the open puzzle before it is replaced; false
+    // when that save failed (shown). saved tells whether it wrote anything.
+    bool SaveBeforeReplacing(bool& saved);
+    // Reads fileName, saves the open puzzle's unsaved letters and installs
+    // the record; false when the file could not be read (nothing shown).
+    bool OpenPuzzleFile(const QString& fileName);
     void InstallPuzzle(const TXwdPuzzle& record, const QString& fileName);
     QToolButton* AddButton(int left, const QString& hint, const QString& picture);
     QFrame* AddSeparator(int left);

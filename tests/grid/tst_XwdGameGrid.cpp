@@ -3,6 +3,7 @@
 
 #include "XwdGameGridUnit.h"
 #include "XwdGameProcsUnit.h"
+#include "XwdGeneralError.h"
 #include "XwdNumbering.h"
 #include "XwdPuzzle.h"
 #include "XwdSettings.h"
@@ -12,6 +13,7 @@
 #include <QMdiArea>
 #include <QPainter>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -82,6 +84,7 @@ class TestXwdGameGrid : public QObject {
     Q_OBJECT
 
 private:
+    QTemporaryDir FHome;
     QMdiArea* FArea = nullptr;
     TXwdGameGridForm* FGrid = nullptr;
 
@@ -105,6 +108,10 @@ private:
 private slots:
     void initTestCase()
     {
+        // Settings of its own, apart from the tests running beside it.
+        QVERIFY(FHome.isValid());
+        qputenv("HOME", QFile::encodeName(FHome.path()));
+        qunsetenv("XDG_CONFIG_HOME");
         QStandardPaths::setTestModeEnabled(true);
         QFile::remove(XwdSettings::FilePath());
         RegisterCursor(2, QCursor(Qt::CrossCursor)); // stands in for the pencil
@@ -178,6 +185,22 @@ private slots:
         QCOMPARE(CellSize, 26);
         QCOMPARE(FGrid->Frame()->pos(), QPoint(100, 50));
         QCOMPARE(ClientSize(), QSize(391, 391)); // the saved height is not used
+    }
+
+    void badSavedBoundsPlaceAsIfNoneWereStored()
+    {
+        MakePuzzle(15);
+        XwdSettings::WriteSetting("ScreenBoundsGrid", "100,50,wide,380");
+        QStringList shown;
+        GeneralErrorBox = [&shown](const QString& m) { shown << m; };
+        Open();
+        GeneralErrorBox = nullptr;
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().contains("100,50,wide,380"), qPrintable(shown.first()));
+        QCOMPARE(CellSize, TXwdGameGridForm::ChooseCellSize(600, 15, FGrid->Frame()->SmallCaptionHeight()));
+        QCOMPARE(FGrid->Frame()->pos(), QPoint(8, 8));
+        QCOMPARE(ClientSize(), QSize(15 * CellSize + 1, 15 * CellSize + 1));
+        QCOMPARE(XwdSettings::ReadSetting("ScreenBoundsGrid", ""), QStringLiteral("100,50,wide,380"));
     }
 
     void resizeSnapsToWholeSquares_data()
@@ -367,6 +390,37 @@ private slots:
         QCOMPARE(CountColour(FGrid->Canvas(), Yellow), 0);
     }
 
+    void removingTheHighlightRestoresTheSquareColour_data()
+    {
+        QTest::addColumn<bool>("byResize");
+        QTest::newRow("HighlightWord white") << false;
+        QTest::newRow("resize") << true;
+    }
+
+    // Removal paints the letter-square colour, not white.
+    void removingTheHighlightRestoresTheSquareColour()
+    {
+        QFETCH(bool, byResize);
+        XwdSettings::WriteSetting("BlankSqColor", "clCream");
+        XwdSettings::WriteSetting("UseDork", 1);
+        Open();
+        SetCell(30);
+        FGrid->Direction = 1;
+        FGrid->Cursor = QPoint(2, 2);
+        FGrid->HighlightWord(FGrid->Cursor, Qt::yellow);
+        QVERIFY(CountColour(FGrid->Canvas(), Yellow) > 0);
+        if (byResize)
+            FGrid->Frame()->resize(FGrid->Frame()->size() - QSize(2, 0));
+        else
+            FGrid->HighlightWord(FGrid->Cursor, Qt::white);
+        QCOMPARE(FGrid->Direction, 0);
+        const QImage& img = FGrid->Canvas();
+        QCOMPARE(CountColour(img, Yellow), 0);
+        QCOMPARE(CountColour(img, White), 0);
+        for (int x = 2; x <= 5; ++x)
+            QCOMPARE(InkBox(img, Inside(x, 2), Cream), QRect());
+    }
+
     void fullPaintRedrawsTheHighlight()
     {
         Open();
@@ -466,17 +520,28 @@ private slots:
             QCOMPARE(InkBox(FGrid->Canvas(), Inside(x, 2), Yellow), QRect());
     }
 
+    void typedSquareLeavesPointerOnNextSquare_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::newRow("E") << int('E');
+        QTest::newRow("219, a letter under alphabet 8") << 219;
+    }
+
+    // The typed letter shows, whatever its code, and the pointer moves on.
     void typedSquareLeavesPointerOnNextSquare()
     {
+        QFETCH(int, entry);
         XwdSettings::WriteSetting("UseDork", 1);
+        Puzzle.Alphabet = 8;
         Open();
         SetCell(30);
         FGrid->Direction = 1;
         FGrid->Cursor = QPoint(1, 2);
         FGrid->FormPaint();
-        Puzzle.SetEntry(1, 2, 'E');
+        Puzzle.SetEntry(1, 2, std::uint8_t(entry));
         const QPoint o = Corner(1, 2);
         FGrid->DrawSquare(o.x(), o.y(), SquareNumber(Puzzle, 1, 2), FGrid->BlankSqColor);
+        QVERIFY(HasDark(FGrid->Canvas(), Inside(1, 2)));
         QCOMPARE(InkBox(FGrid->Canvas(), Inside(2, 2), Yellow), QRect(2, 9, 5, 9).translated(Corner(2, 2)));
     }
 

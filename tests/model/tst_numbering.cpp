@@ -86,14 +86,6 @@ QStringList Describe(const std::vector<TClueEntry>& list)
     return out;
 }
 
-TAllowedKeys Keys(std::initializer_list<int> codes)
-{
-    TAllowedKeys k;
-    for (int c : codes)
-        k.Add(c);
-    return k;
-}
-
 } // namespace
 
 class TstNumbering : public QObject {
@@ -108,8 +100,6 @@ private slots:
 
     void allowedKeys_data();
     void allowedKeys();
-    void unknownAlphabetKeepsPrevious_data();
-    void unknownAlphabetKeepsPrevious();
     void folding_data();
     void folding();
 };
@@ -315,6 +305,11 @@ void TstNumbering::allowedKeys_data()
     QTest::newRow("6") << 6 << IntList{197, 198, 216};
     QTest::newRow("7") << 7 << IntList{197, 198, 216};
     QTest::newRow("8") << 8 << eight;
+    // An unknown code types like code 0.
+    QTest::newRow("9") << 9 << IntList{};
+    QTest::newRow("100") << 100 << IntList{};
+    QTest::newRow("255") << 255 << IntList{};
+    QTest::newRow("-1") << -1 << IntList{};
 }
 
 // The exact set over every code, so an extra member fails as well as a
@@ -329,40 +324,13 @@ void TstNumbering::allowedKeys()
         expected << c;
     expected << extra;
 
-    // Whatever was in force before does not leak into a known alphabet.
-    const TAllowedKeys previous = Keys({9, 100, 150, 215, 222});
-    const TAllowedKeys keys = AllowedKeysFor(alphabet, previous);
+    const TAllowedKeys keys = AllowedKeysFor(alphabet);
     IntList members;
     for (int c = -300; c <= 600; ++c)
         if (keys.Contains(c))
             members << c;
     std::sort(expected.begin(), expected.end());
     QCOMPARE(members, expected);
-}
-
-void TstNumbering::unknownAlphabetKeepsPrevious_data()
-{
-    QTest::addColumn<int>("alphabet");
-    QTest::newRow("9") << 9;
-    QTest::newRow("100") << 100;
-    QTest::newRow("255") << 255;
-}
-
-void TstNumbering::unknownAlphabetKeepsPrevious()
-{
-    QFETCH(int, alphabet);
-
-    // The set in force at start-up is empty: a first puzzle with an unknown
-    // alphabet accepts no key at all.
-    QVERIFY(AllowedKeys.IsEmpty());
-    const TAllowedKeys first = AllowedKeysFor(alphabet, AllowedKeys);
-    QVERIFY(first.IsEmpty());
-    QVERIFY(!IsAllowedKey(first, 'A'));
-    QVERIFY(!IsAllowedKey(first, 8));
-
-    const TAllowedKeys four = AllowedKeysFor(4, TAllowedKeys());
-    QVERIFY(AllowedKeysFor(alphabet, four) == four);
-    QVERIFY(!(AllowedKeysFor(alphabet, four) == AllowedKeysFor(8, TAllowedKeys())));
 }
 
 void TstNumbering::folding_data()
@@ -396,7 +364,7 @@ void TstNumbering::folding()
     QFETCH(int, alphabet);
     QFETCH(int, code);
     QFETCH(bool, allowed);
-    QCOMPARE(IsAllowedKey(AllowedKeysFor(alphabet, TAllowedKeys()), code), allowed);
+    QCOMPARE(IsAllowedKey(AllowedKeysFor(alphabet), code), allowed);
 
     // Codes outside 8..223 cannot even be added.
     if (code < 8 || code > 223) {

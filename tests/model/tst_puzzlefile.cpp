@@ -93,6 +93,8 @@ private slots:
     void squareLayout();
     void sizeField();
     void clueSlots();
+    void shownChar_data();
+    void shownChar();
 
     void roundTrip_data();
     void roundTrip();
@@ -107,6 +109,8 @@ private slots:
     void saveFailures_data();
     void saveFailures();
     void saveDiskFull();
+    void saveInPlace_data();
+    void saveInPlace();
 
 private:
     QTemporaryDir FDir;
@@ -245,6 +249,39 @@ void TstPuzzleFile::clueSlots()
 
     p.Bytes()[17817] = char(8);
     QCOMPARE(int(p.Alphabet), 8);
+}
+
+void TstPuzzleFile::shownChar_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<bool>("answers");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("empty") << int('A') << 0 << false << 0;
+    QTest::newRow("entry") << int('A') << int('B') << false << int('B');
+    QTest::newRow("entry 219 is a letter") << int('A') << 219 << false << 219;
+    QTest::newRow("answer") << int('A') << 219 << true << int('A');
+    QTest::newRow("answer 219 under alphabet 8") << int(BlockChar) << 219 << false << 0;
+    QTest::newRow("space answer shown") << int(' ') << 0 << true << int('?');
+    QTest::newRow("space answer hidden") << int(' ') << 0 << false << 0;
+    QTest::newRow("black, entry ignored") << int(BlockChar) << int('X') << false << 0;
+    QTest::newRow("black, answers shown") << int(BlockChar) << 0 << true << 0;
+}
+
+// Black by the answer byte alone; any entry of a letter square is shown.
+void TstPuzzleFile::shownChar()
+{
+    QFETCH(int, answer);
+    QFETCH(int, entry);
+    QFETCH(bool, answers);
+    QFETCH(int, shown);
+    TXwdPuzzle p;
+    p.Clear();
+    p.SetSize(3);
+    p.SetAnswer(2, 3, std::uint8_t(answer));
+    p.SetEntry(2, 3, std::uint8_t(entry));
+    QCOMPARE(p.IsBlack(2, 3), answer == BlockChar);
+    QCOMPARE(int(p.ShownChar(2, 3, answers)), shown);
 }
 
 void TstPuzzleFile::roundTrip_data()
@@ -499,6 +536,72 @@ void TstPuzzleFile::saveDiskFull()
     QVERIFY(PuzzleModified);
     QCOMPARE(ReadFile(path), old);
     QCOMPARE(Listing(FDir.path()), QStringList{"p.xwd"});
+}
+
+void TstPuzzleFile::saveInPlace_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("code");
+    QTest::newRow("second hard link") << "link" << 0600 << 0;
+    QTest::newRow("second hard link, read-only") << "link" << 0444 << 5;
+    QTest::newRow("no room for a temporary name") << "long" << 0600 << 0;
+    QTest::newRow("folder not writable") << "folder" << 0600 << 0;
+    QTest::newRow("folder not writable, read-only file") << "folder" << 0444 << 5;
+}
+
+// Where no temporary file can take the file's place, a writable file is
+// overwritten where it is: same inode, other names see the new record, a
+// longer old file is cut to one record, no temporary file is left.
+void TstPuzzleFile::saveInPlace()
+{
+    QFETCH(QString, layout);
+    QFETCH(int, mode);
+    QFETCH(int, code);
+
+    QString dir = FDir.path();
+    QString name = QStringLiteral("p.xwd");
+    if (layout == QLatin1String("folder")) {
+        if (::geteuid() == 0)
+            QSKIP("root may create files in any folder");
+        QVERIFY(QDir(dir).mkdir("sub"));
+        dir = Path("sub");
+    } else if (layout == QLatin1String("long")) {
+        name = QString(250, QLatin1Char('p')) + QLatin1String(".xwd"); // + 8 passes 255
+    }
+    const QString path = dir + QLatin1Char('/') + name;
+    const QString other = dir + QLatin1String("/q.xwd");
+    const QByteArray old = RandomBytes(20000, 70);
+    WriteFile(path, old);
+    QStringList names{name};
+    if (layout == QLatin1String("link")) {
+        QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()) == 0);
+        names << QStringLiteral("q.xwd");
+    }
+    names.sort();
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0);
+    if (dir != FDir.path())
+        QVERIFY(::chmod(QFile::encodeName(dir).constData(), 0555) == 0);
+    struct stat before;
+    QVERIFY(::stat(QFile::encodeName(path).constData(), &before) == 0);
+
+    const QByteArray next = RandomBytes(17818, 71);
+    std::memcpy(Puzzle.Bytes(), next.constData(), XwdRecordSize);
+    PuzzleModified = true;
+    const int got = CodeOf([&] { SavePuzzle(path); });
+    ::chmod(QFile::encodeName(dir).constData(), 0755);
+
+    QCOMPARE(got, code);
+    QCOMPARE(PuzzleModified, code != 0);
+    QCOMPARE(ModeOf(path), mode);
+    struct stat after;
+    QVERIFY(::stat(QFile::encodeName(path).constData(), &after) == 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0600) == 0);
+    QCOMPARE(ReadFile(path), code == 0 ? next : old);
+    if (layout == QLatin1String("link"))
+        QCOMPARE(ReadFile(other), code == 0 ? next : old);
+    QCOMPARE(Listing(dir), names);
 }
 
 QTEST_GUILESS_MAIN(TstPuzzleFile)

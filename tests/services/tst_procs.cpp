@@ -4,12 +4,16 @@
 #include "RecordingSoundPlayer.h"
 #include "SFXUnit.h"
 #include "XwdGameProcsUnit.h"
+#include "XwdGeneralError.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
@@ -51,14 +55,22 @@ private slots:
     void isFormOpen();
     void showError_data();
     void showError();
+    void readSavedBounds_data();
+    void readSavedBounds();
 
 private:
     std::unique_ptr<TXwdProcs> FProcs;
     RecordingSoundPlayer* FPlayer = nullptr;
+    QTemporaryDir FHome;
 };
 
 void TstProcs::initTestCase()
 {
+    // Settings of its own, apart from the tests running beside it.
+    QVERIFY(FHome.isValid());
+    qputenv("HOME", QFile::encodeName(FHome.path()));
+    qunsetenv("XDG_CONFIG_HOME");
+    QStandardPaths::setTestModeEnabled(true);
     SoundFX = new TSoundFX;
     auto player = std::make_unique<RecordingSoundPlayer>();
     FPlayer = player.get();
@@ -213,6 +225,41 @@ void TstProcs::showError()
     QCOMPARE(shown, QStringList{"File not found"});
     // The sound comes first, not after the box is closed.
     QCOMPARE(int(playedBeforeBox), int(played.size()));
+}
+
+void TstProcs::readSavedBounds_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("nothing stored") << "" << false;
+    QTest::newRow("four integers") << "10,-20,300,400" << true;
+    QTest::newRow("three") << "10,20,300" << false;
+    QTest::newRow("five") << "10,20,300,400,5" << false;
+    QTest::newRow("not a number") << "10,x,300,400" << false;
+    QTest::newRow("words") << "left top" << false;
+}
+
+// A bad text is reported once and reads as nothing stored; it stays stored.
+void TstProcs::readSavedBounds()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFile::remove(XwdSettings::FilePath());
+    XwdSettings::WriteSetting(QStringLiteral("ScreenBoundsGrid"), text);
+    QStringList shown;
+    GeneralErrorBox = [&shown](const QString& m) { shown << m; };
+    const std::optional<TBounds> b = ReadSavedBounds(XwdKeys::ScreenBoundsGrid);
+    GeneralErrorBox = nullptr;
+
+    QCOMPARE(b.has_value(), valid);
+    if (valid)
+        QCOMPARE(QList<int>({b->Left, b->Top, b->Width, b->Height}), QList<int>({10, -20, 300, 400}));
+    const bool bad = !valid && !text.isEmpty();
+    QCOMPARE(shown.size(), bad ? 1 : 0);
+    if (bad)
+        QVERIFY2(shown.first().contains(text), qPrintable(shown.first()));
+    QCOMPARE(XwdKeys::ScreenBoundsGrid.Read(), text);
+    QFile::remove(XwdSettings::FilePath());
 }
 
 QTEST_MAIN(TstProcs)

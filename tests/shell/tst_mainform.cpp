@@ -5,7 +5,9 @@
 #include "SFXUnit.h"
 #include "ShellFixture.h"
 #include "XwdApplication.h"
+#include "XwdDlgUnit.h"
 #include "XwdErrors.h"
+#include "XwdFolders.h"
 #include "XwdGameClueDownUnit.h"
 #include "XwdGameClueUnit.h"
 #include "XwdGameGridUnit.h"
@@ -13,6 +15,9 @@
 #include "XwdGameProcsUnit.h"
 
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -28,7 +33,8 @@ using XwdSettings::WriteSetting;
 class TestMainForm : public QObject {
     Q_OBJECT
 
-    QTemporaryDir FDir;
+    QTemporaryDir FDir; // the current folder, which must not matter
+    QString FFolder;    // the puzzle folder
     QStringList FErrors;
     QStringList FGeneral;
     std::unique_ptr<TXwdGameMainForm> FForm;
@@ -40,10 +46,10 @@ class TestMainForm : public QObject {
         FForm->show();
         QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
     }
-    QString PathOf(const QString& name) const { return FDir.filePath(name); }
+    QString PathOf(const QString& name) const { return FFolder + name; }
     void Open(const QString& base)
     {
-        FForm->OpenChosenPuzzle(base);
+        FForm->OpenChosenPuzzle(base + QLatin1String(".xwd"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QStringList VisibleHistory() const
@@ -60,6 +66,9 @@ private slots:
     {
         QVERIFY(FDir.isValid());
         QVERIFY(QDir::setCurrent(FDir.path()));
+        FFolder = PuzzleFolder();
+        QVERIFY(QDir().mkpath(FFolder));
+        QVERIFY(QFileInfo(FFolder).canonicalFilePath() != QFileInfo(FDir.path()).canonicalFilePath());
         XwdProcs = new TXwdProcs(this);
         XwdProcs->ErrorBox = [this](const QString& m) { FErrors << m; };
         GeneralErrorBox = [this](const QString& m) { FGeneral << m; };
@@ -79,10 +88,11 @@ private slots:
         FGeneral.clear();
         XwdGameGridForm = nullptr;
         QDir::setCurrent(FDir.path());
-        for (const QString& f : QDir(FDir.path()).entryList(QDir::Files)) {
-            QFile::setPermissions(PathOf(f), QFile::ReadOwner | QFile::WriteOwner);
-            QFile::remove(PathOf(f));
-        }
+        for (const QString& dir : {FFolder, FDir.path() + QLatin1Char('/')})
+            for (const QString& f : QDir(dir).entryList(QDir::Files)) {
+                QFile::setPermissions(dir + f, QFile::ReadOwner | QFile::WriteOwner);
+                QFile::remove(dir + f);
+            }
     }
 
     void cleanup()
@@ -209,7 +219,7 @@ private slots:
         MakeForm();
         Open(QStringLiteral("sample"));
         QVERIFY(FErrors.isEmpty());
-        QCOMPARE(CurrentPuzzleFile, QStringLiteral("sample.xwd"));
+        QCOMPARE(CurrentPuzzleFile, PathOf("sample.xwd"));
         QVERIFY(FForm->isMaximized());
         QVERIFY(!FForm->LogoPanel->isVisible());
         QVERIFY(FForm->ClueBar->isVisible());
@@ -237,10 +247,10 @@ private slots:
         QVERIFY(XwdGameClueForm);
         QCOMPARE(FForm->MdiArea->subWindowList(QMdiArea::CreationOrder),
                  QList<QMdiSubWindow*>({XwdGameGridForm->Frame(), XwdGameClueForm->Frame()}));
-        QCOMPARE(ReadSetting(QStringLiteral("CurrentPuzzle"), ""), QStringLiteral("sample.xwd"));
+        QCOMPARE(ReadSetting(QStringLiteral("CurrentPuzzle"), ""), PathOf("sample.xwd"));
         QCOMPARE(VisibleHistory(), QStringList({"&1 SAMPLE"}));
         QVERIFY(FForm->N4->isVisible());
-        QCOMPARE(ReadSetting(QStringLiteral("HistoryPuzzle1"), ""), QStringLiteral("sample.xwd /s"));
+        QCOMPARE(ReadSetting(QStringLiteral("HistoryPuzzle1"), ""), PathOf("sample.xwd /s"));
         QCOMPARE(FForm->MdiArea->background().color(), ColorOf(12632064));
 
         // A second open replaces the windows but keeps the look as it is.
@@ -345,7 +355,7 @@ private slots:
         Open(QStringLiteral("b"));
         FForm->History2->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(CurrentPuzzleFile, QStringLiteral("a.xwd"));
+        QCOMPARE(CurrentPuzzleFile, PathOf("a.xwd"));
         QCOMPARE(Puzzle.Reserved[0], 1);
 
         // The open puzzle again: nothing happens, not even a reload.
@@ -354,6 +364,100 @@ private slots:
         FForm->History1->trigger();
         QCOMPARE(Puzzle.Entry(2, 2), 'Q');
         QCOMPARE(XwdGameGridForm, grid);
+    }
+
+    // Stored names, relative or not, mean files in the puzzle folder: never
+    // the same-named file of the current folder, and a name and its absolute
+    // form are one entry. Showing and cancelling the dialog changes nothing.
+    void historyNamesArePuzzleFolderPaths()
+    {
+        WriteRecord(PathOf("a.xwd"), MakeRecord(5, 1));
+        WriteRecord(FDir.filePath("a.xwd"), MakeRecord(5, 9));
+        const QByteArray stranger = ReadRaw(FDir.filePath("a.xwd"));
+        WriteSetting(QStringLiteral("HistoryPuzzle1"), QStringLiteral("a.xwd /s"));
+        WriteSetting(QStringLiteral("HistoryPuzzle2"), PathOf("a.xwd /s"));
+        WriteSetting(QStringLiteral("HistoryPuzzle3"), QStringLiteral("sub/../b.xwd /s"));
+        MakeForm();
+        QCOMPARE(VisibleHistory(), QStringList({"&1 A", "&2 B"}));
+        QCOMPARE(ReadSetting(QStringLiteral("HistoryPuzzle1"), ""), PathOf("a.xwd /s"));
+        QCOMPARE(ReadSetting(QStringLiteral("HistoryPuzzle2"), ""), PathOf("b.xwd /s"));
+
+        FForm->History1->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(FErrors.isEmpty());
+        QCOMPARE(CurrentPuzzleFile, PathOf("a.xwd"));
+        QCOMPARE(Puzzle.Reserved[0], 1);
+        QCOMPARE(ReadSetting(QStringLiteral("CurrentPuzzle"), ""), PathOf("a.xwd"));
+
+        {
+            TXwdDlgForm dialog(FForm.get());
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            dialog.CancelBtn->click();
+        }
+        Puzzle.SetEntry(2, 2, 'K');
+        PuzzleModified = true;
+        FForm->SaveBtnClick();
+        TXwdPuzzle saved;
+        LoadPuzzleRecord(saved, PathOf("a.xwd"));
+        QCOMPARE(saved.Entry(2, 2), 'K');
+        QCOMPARE(ReadRaw(FDir.filePath("a.xwd")), stranger);
+    }
+
+    // The dialog's choice opens the listed file itself, whatever the case
+    // of its extension.
+    void solveOpensTheListedFile_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("lower case") << "plain.xwd";
+        QTest::newRow("upper case") << "CAPS.XWD";
+        QTest::newRow("mixed case") << "Mixed.Xwd";
+    }
+
+    void solveOpensTheListedFile()
+    {
+        QFETCH(QString, file);
+        WriteRecord(PathOf(file), MakeRecord(5, 3));
+        MakeForm();
+        QTimer chooser;
+        QObject::connect(&chooser, &QTimer::timeout, [&chooser, &file] {
+            auto* d = qobject_cast<TXwdDlgForm*>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            chooser.stop();
+            const QList<QListWidgetItem*> items = d->XwdList->findItems(file.left(file.size() - 4), Qt::MatchExactly);
+            if (!items.isEmpty())
+                items.first()->setSelected(true);
+            d->OpenBtn->click();
+            if (d->isVisible())
+                d->reject();
+        });
+        chooser.start(10);
+        FForm->Solve1Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(FErrors.isEmpty());
+        QCOMPARE(CurrentPuzzleFile, PathOf(file));
+        QCOMPARE(Puzzle.Reserved[0], 3);
+        QCOMPARE(XwdGameGridForm->Frame()->windowTitle(),
+                 AsciiUpper(file.left(file.size() - 4)) + " - a Lexaro 6 Game Edition DEMO puzzle");
+    }
+
+    // Choosing the open puzzle again keeps its unsaved letters: they are
+    // saved, then read back.
+    void reopeningTheOpenPuzzleKeepsItsLetters()
+    {
+        WriteRecord(PathOf("a.xwd"), MakeRecord());
+        MakeForm();
+        Open(QStringLiteral("a"));
+        Puzzle.SetEntry(3, 3, 'Z');
+        PuzzleModified = true;
+        Open(QStringLiteral("a"));
+        QVERIFY(FErrors.isEmpty());
+        QCOMPARE(Puzzle.Entry(3, 3), 'Z');
+        QVERIFY(!PuzzleModified);
+        TXwdPuzzle saved;
+        LoadPuzzleRecord(saved, PathOf("a.xwd"));
+        QCOMPARE(saved.Entry(3, 3), 'Z');
     }
 
     void failedOpenKeepsThePuzzle_data()
@@ -391,7 +495,7 @@ private slots:
         Open(QStringLiteral("bad"));
         QCOMPARE(FErrors, QStringList({QString::fromLatin1(TXwdGameMainForm::NotAvailableMessage)}));
         QCOMPARE(sounds->played, std::vector<int>({7}));
-        QCOMPARE(CurrentPuzzleFile, QStringLiteral("good.xwd"));
+        QCOMPARE(CurrentPuzzleFile, PathOf("good.xwd"));
         QCOMPARE(Puzzle.Entry(2, 2), 'Q');
         QCOMPARE(Puzzle.Reserved[0], 7);
         QVERIFY(PuzzleModified);
@@ -404,7 +508,7 @@ private slots:
         FForm->History1Click(2);
         QCOMPARE(FErrors, QStringList({QString::fromLatin1(present ? TXwdGameMainForm::HistoryNotAvailableMessage
                                                                    : TXwdGameMainForm::HistoryMissingMessage)}));
-        QCOMPARE(CurrentPuzzleFile, QStringLiteral("good.xwd"));
+        QCOMPARE(CurrentPuzzleFile, PathOf("good.xwd"));
         QCOMPARE(Puzzle.Entry(2, 2), 'Q');
         QVERIFY(PuzzleModified);
         QCOMPARE(XwdGameGridForm, grid);
@@ -419,7 +523,7 @@ private slots:
         Puzzle.SetEntry(3, 3, 'Z');
         PuzzleModified = true;
         Open(QStringLiteral("b"));
-        QCOMPARE(CurrentPuzzleFile, QStringLiteral("b.xwd"));
+        QCOMPARE(CurrentPuzzleFile, PathOf("b.xwd"));
         QVERIFY(!PuzzleModified);
         TXwdPuzzle saved;
         LoadPuzzleRecord(saved, PathOf("a.xwd"));
@@ -437,7 +541,7 @@ private slots:
         QVERIFY(QFile::setPermissions(PathOf("a.xwd"), QFile::ReadOwner));
         Open(QStringLiteral("b"));
         QCOMPARE(FErrors, QStringList({QStringLiteral("File access denied")}));
-        QCOMPARE(CurrentPuzzleFile, QStringLiteral("a.xwd"));
+        QCOMPARE(CurrentPuzzleFile, PathOf("a.xwd"));
         QCOMPARE(Puzzle.Size(), 5);
         QCOMPARE(Puzzle.Entry(3, 3), 'Z');
         QVERIFY(PuzzleModified);
@@ -468,6 +572,7 @@ private slots:
         PuzzleModified = true; // no file name: nothing to save
         QVERIFY(FForm->close());
         QVERIFY(QDir(FDir.path()).entryList(QDir::Files).isEmpty());
+        QVERIFY(QDir(FFolder).entryList(QDir::Files).isEmpty());
     }
 
     void closingSavesUnsavedLetters()

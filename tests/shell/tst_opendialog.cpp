@@ -31,17 +31,19 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         WriteRecord(folder + "alpha.xwd", MakeRecord());
         WriteRecord(folder + "beta.xwd", MakeRecord());
+        WriteRecord(folder + "CAPS.XWD", MakeRecord());
         WriteRaw(folder + "notes.txt", "x");
         QVERIFY(QDir().mkpath(folder + "folder.xwd"));
     }
 
-    void listsPuzzleFilesAndMakesFolderCurrent()
+    void listsPuzzleFilesLeavingCurrentFolder()
     {
+        const QString current = QDir::currentPath();
         TXwdDlgForm d(nullptr);
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
-        QCOMPARE(Names(d), QStringList({"alpha", "beta", "folder"}));
-        QCOMPARE(QDir::currentPath() + "/", PuzzleFolder());
+        QCOMPARE(Names(d), QStringList({"CAPS", "alpha", "beta", "folder"}));
+        QCOMPARE(QDir::currentPath(), current);
         QVERIFY(d.XwdList->selectedItems().isEmpty());
         QCOMPARE(d.windowTitle(), QStringLiteral("Open puzzle for solving"));
         QCOMPARE(d.Edit2->text(), QStringLiteral("Lexaro Crossword Puzzle"));
