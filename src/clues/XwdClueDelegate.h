@@ -19,7 +19,8 @@ public:
     // Numbered entries ("number text") or plain ones.
     bool Numbered = false;
 
-    // Height of a newly appended entry.
+    // Height of a newly appended entry (ClueListMeasureItem and
+    // DownClueListMeasureItem; paint is their DrawItem).
     int Measure(const QString& entry) const;
     // One measured height per entry, in list order.
     void SetHeights(std::vector<int> heights);

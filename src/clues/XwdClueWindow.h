@@ -9,7 +9,7 @@
 // session announces is shown without being taken for a choice.
 //
 // The frame draws its caption active at all times, so the windows need no
-// handling of their own when they lose activation.
+// handling of their own when they lose activation (no FormDeactivate).
 
 #include "XwdClueList.h"
 #include "XwdSession.h"
