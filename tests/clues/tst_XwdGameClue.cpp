@@ -453,6 +453,63 @@ private slots:
         QCOMPARE(list->visualItemRect(list->item(0)).height(), 3 * h);
         QCOMPARE(list->visualItemRect(list->item(3)).height(), h);
     }
+
+    // Numbers of one and two digits end at the same column, the clue text
+    // starts after the number column, a continuation line under the clue's
+    // first letter.
+    void numberColumnOnScreen()
+    {
+        ClassicMode = true;
+        // 12 x 12 letters: the down words start at row 1, numbered 1 to 12.
+        Puzzle.Clear();
+        Puzzle.SetSize(12);
+        for (int y = 1; y <= 12; ++y)
+            for (int x = 1; x <= 12; ++x) {
+                Puzzle.SetAnswer(x, y, 'A');
+                Puzzle.SetClueRefs(x, y, 0, std::uint16_t(x)); // only the texts matter here
+            }
+        for (int x = 1; x <= 12; ++x)
+            Puzzle.SetClueText(x, "Wwww");
+        Puzzle.SetClueText(9, "Wwww wwww wwww wwww wwww wwww wwww wwww wwww wwww wwww");
+        Open();
+        FDown->Frame()->resize(240, 600);
+        TXwdClueList* list = FDown->DownClueList;
+        QCOMPARE(list->item(8)->text().left(6), QStringLiteral("9 Wwww"));
+        QCOMPARE(list->item(11)->text(), QStringLiteral("12 Wwww"));
+        list->viewport()->grab();
+        QCoreApplication::processEvents();
+        const QImage shot = list->viewport()->grab().toImage();
+        const QRgb base = list->palette().color(QPalette::Base).rgb();
+        const QFontMetrics fm = list->fontMetrics();
+        const int column = 2 + fm.horizontalAdvance(QStringLiteral("999"));
+
+        // Ink columns of one line of an entry: [first, last].
+        auto ink = [&](int row, int line, int from, int to) {
+            const QRect r = list->visualItemRect(list->item(row));
+            int first = -1, last = -1;
+            for (int x = from; x < to; ++x)
+                for (int y = r.top() + line * fm.height(); y < r.top() + (line + 1) * fm.height() - 1
+                                                            && y <= r.bottom(); ++y)
+                    if (shot.pixel(x, y) != base) {
+                        if (first < 0)
+                            first = x;
+                        last = x;
+                        break;
+                    }
+            return std::make_pair(first, last);
+        };
+        const auto nine = ink(8, 0, 0, column);
+        const auto twelve = ink(11, 0, 0, column);
+        QVERIFY(nine.second > 0 && twelve.second > 0);
+        QVERIFY(qAbs(nine.second - twelve.second) <= 2);
+        QVERIFY(twelve.first < nine.first); // two digits reach further left
+        const int space = fm.horizontalAdvance(QLatin1Char(' '));
+        const auto text = ink(11, 0, column, shot.width());
+        QVERIFY(text.first >= column + space - 1 && text.first <= column + space + 3);
+        const auto second = ink(8, 1, 0, shot.width());
+        QVERIFY(list->EntryHeight(8) >= 2 * fm.height());
+        QVERIFY(second.first >= column + space - 1 && second.first <= column + space + 3);
+    }
 };
 
 QTEST_MAIN(TestXwdGameClue)
