@@ -123,14 +123,12 @@ void TXwdClueWindow::ChooseEntry(int i)
 
 void TXwdClueWindow::ChooseWordOfEntry(int i)
 {
-    const std::optional<TWordStart> word = WordOfEntry(i);
-    if (!word) {
-        // A damaged file: no square names this clue. Nothing happens; the
-        // list shows the selection it had.
-        FList->Select(Session->Selection(FListId));
-        return;
-    }
     Session->SetSelection(FListId, i);
+    // A damaged file: no square names this clue. The entry stays selected,
+    // so the arrow keys can move on past it, and nothing else changes.
+    const std::optional<TWordStart> word = WordOfEntry(i);
+    if (!word)
+        return;
     if (ClearsOtherList())
         Session->SetSelection(OtherList(FListId), -1);
     Session->ChooseWord(word->Square, word->Direction);

@@ -65,7 +65,7 @@ protected:
 
     // Entry chosen: the word becomes the grid's current word, the other
     // list loses its selection (when ClearsOtherList), the clue goes to the
-    // clue bar without its number. An entry with no word changes nothing.
+    // clue bar without its number. An entry with no word is only selected.
     void ChooseEntry(int i);
     // A letter A..Z (either case) or backspace goes to the grid as typed;
     // returns whether it was taken. Any other key is the list's.

@@ -289,18 +289,25 @@ private slots:
             Puzzle.SetClueRefs(3, y, Puzzle.AcrossRef(3, y), 0);
         Open();
         const TClueListId id = TClueListId(list);
-        Click(ListOf(id), 0);
+        const TClueListId other = id == TClueListId::Clues ? TClueListId::Down : TClueListId::Clues;
+        TXwdClueList* clicked = ListOf(id);
+        Click(clicked, 0);
+        FSession->SetSelection(other, 0);
         const QString bar = FSession->ClueBarText();
         QSignalSpy chosen(FSession.get(), &TXwdSession::WordChosen);
-        QSignalSpy selections(FSession.get(), &TXwdSession::ClueSelectionChanged);
 
-        Click(ListOf(id), row);
+        Click(clicked, row);
 
         QCOMPARE(chosen.size(), 0);
-        QCOMPARE(selections.size(), 0);
         QCOMPARE(FSession->ClueBarText(), bar);
+        QCOMPARE(FSession->Selection(other), 0);
+        QCOMPARE(FSession->Selection(id), row);
+        QCOMPARE(clicked->currentRow(), row);
+
+        // The keys move on from it.
+        QTest::keyClick(clicked, Qt::Key_Home);
+        QCOMPARE(chosen.size(), 1);
         QCOMPARE(FSession->Selection(id), 0);
-        QCOMPARE(ListOf(id)->currentRow(), 0);
     }
 
     // --- typing in a list ---------------------------------------------------
