@@ -266,7 +266,7 @@ private slots:
     }
 
     // A damaged file: no square carries the entry's slot.
-    void entryWithoutSquareChangesNothing_data()
+    void entryWithoutSquareChoosesNoWord_data()
     {
         QTest::addColumn<bool>("classic");
         QTest::addColumn<int>("list");
@@ -276,7 +276,7 @@ private slots:
         QTest::newRow("classic down") << true << int(TClueListId::Down) << 2;
     }
 
-    void entryWithoutSquareChangesNothing()
+    void entryWithoutSquareChoosesNoWord()
     {
         QFETCH(bool, classic);
         QFETCH(int, list);
