@@ -3,6 +3,8 @@
 #include "XwdClueList.h"
 
 #include <QPainter>
+
+#include <algorithm>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
@@ -48,6 +50,9 @@ int TXwdClueDelegate::Measure(const QString& entry) const
 void TXwdClueDelegate::SetHeights(std::vector<int> heights)
 {
     FHeights = std::move(heights);
+    FWrapped.clear();
+    for (int height : FHeights)
+        FWrapped.push_back(height > FList->ItemHeight + 2);
 }
 
 int TXwdClueDelegate::Height(int row) const
@@ -66,11 +71,18 @@ void TXwdClueDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QString entry = index.data(Qt::DisplayRole).toString();
     const QRect r = option.rect;
     const QFontMetrics fm = FList->fontMetrics();
-    const TClueEntryLines l = WrapClueEntry(entry, Numbered, FList->Available(), r.height(),
-                                            FList->ItemHeight, TextWidth());
+    const size_t row = size_t(index.row());
+    // An entry is broken into lines when its rectangle is taller than one
+    // nominal line, or when it was measured as more than one line: with a
+    // small font its painted lines can together be lower than one nominal
+    // line, and the entry must not fall back to one line on the next paint.
+    const int nominal = FList->ItemHeight;
+    const bool wrapped = row < FWrapped.size() && FWrapped[row];
+    const int height = wrapped ? std::max(r.height(), nominal + 3) : r.height();
+    const TClueEntryLines l =
+        WrapClueEntry(entry, Numbered, FList->Available(), height, nominal, TextWidth());
     const int h = fm.height();
 
-    const size_t row = size_t(index.row());
     if (row < FHeights.size() && FHeights[row] != l.Lines * h) {
         FHeights[row] = l.Lines * h;
         FList->HeightsChanged();

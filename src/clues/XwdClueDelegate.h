@@ -39,6 +39,8 @@ private:
 
     TXwdClueList* FList;
     mutable std::vector<int> FHeights;
+    // Whether each entry was measured as more than one line.
+    std::vector<bool> FWrapped;
     mutable QFont FAdvanceFont;
     mutable std::vector<int> FAdvances; // by code point, -1 not looked up yet
 };

@@ -461,6 +461,28 @@ private slots:
         QCOMPARE(list->visualItemRect(list->item(3)).height(), h);
     }
 
+    // With a small font the painted lines of a wrapped entry are lower
+    // together than one nominal line: the entry stays wrapped all the same.
+    void smallFontKeepsWrappedLines()
+    {
+        XwdKeys::SolveFontSize.Write(4);
+        Puzzle.SetClueText(1, QByteArray("A clue long enough to need two lines or more in a narrow "
+                                         "list, with tiny letters"));
+        Open();
+        FClues->Frame()->resize(120, FClues->Frame()->height());
+        TXwdClueList* list = FClues->ClueList;
+        const int h = list->fontMetrics().height();
+        if (2 * h > list->ItemHeight + 2)
+            QSKIP("the smallest font here is too high to show the case");
+        QVERIFY(list->EntryHeight(0) > list->ItemHeight + 2);
+        for (int paint = 0; paint < 3; ++paint) {
+            list->viewport()->grab();
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(list->EntryHeight(0) >= 2 * h);
+        QCOMPARE(list->visualItemRect(list->item(0)).height(), list->EntryHeight(0));
+    }
+
     // Numbers of one and two digits end at the same column, the clue text
     // starts after the number column, a continuation line under the clue's
     // first letter.
