@@ -2,13 +2,18 @@
 
 #include "Cp1252.h"
 #include "XwdGameProcsUnit.h"
+#include "XwdGeneralError.h"
 #include "XwdNumbering.h"
 #include "XwdPuzzle.h"
+#include "XwdScoring.h"
 #include "XwdSettingKeys.h"
 
+#include <QDateTime>
 #include <QMdiArea>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QRandomGenerator>
 #include <QRegion>
 
 #include <algorithm>
@@ -145,8 +150,11 @@ QSize TXwdGameGridForm::sizeHint() const
 void TXwdGameGridForm::FrameShown()
 {
     FShown = true;
-    FormShow();
-    FormPaint();
+    // Runs inside the frame's show event.
+    RunGuarded([this] {
+        FormShow();
+        FormPaint();
+    });
 }
 
 void TXwdGameGridForm::FormShow()
@@ -237,7 +245,7 @@ void TXwdGameGridForm::FitFrameToGrid()
 void TXwdGameGridForm::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    FormResize();
+    RunGuarded([this] { FormResize(); });
 }
 
 void TXwdGameGridForm::FormResize()
@@ -329,19 +337,8 @@ void TXwdGameGridForm::DrawSquare(int X, int Y, int number, const QColor& fill)
         MarkChanged(QRect(X + 2, Y + 1, fm.horizontalAdvance(text), fm.height()));
     }
 
-    if (ch != 0) {
-        const QString text(QChar(char16_t(Cp1252::ToUnicode(ch))));
-        const QFontMetrics fm(LetterFont, p.device());
-        const int w = fm.horizontalAdvance(text);
-        const int h = fm.height();
-        const int o = ClassicMode ? 3 : 0; // room for the number
-        const int tx = X + (c - w) / 2 + o;
-        const int ty = Y + (c - h) / 2 + o;
-        p.setFont(LetterFont);
-        p.setPen(LetterColor);
-        p.drawText(tx, ty + fm.ascent(), text);
-        MarkChanged(QRect(tx, ty, w, h));
-    }
+    if (ch != 0)
+        DrawLetter(X, Y, ch, LetterColor);
 
     // The pointer of the following square: covered when that square is
     // drawn next, left standing after a single square is redrawn.
@@ -351,6 +348,24 @@ void TXwdGameGridForm::DrawSquare(int X, int Y, int number, const QColor& fill)
         else
             DrawPointer(X, Y + c, 0);
     }
+}
+
+void TXwdGameGridForm::DrawLetter(int X, int Y, std::uint8_t ch, const QColor& colour)
+{
+    TSession session(*this);
+    QPainter& p = *FPainter;
+    const int c = CellSize;
+    const QString text(QChar(char16_t(Cp1252::ToUnicode(ch))));
+    const QFontMetrics fm(LetterFont, p.device());
+    const int w = fm.horizontalAdvance(text);
+    const int h = fm.height();
+    const int o = ClassicMode ? 3 : 0; // room for the number
+    const int tx = X + (c - w) / 2 + o;
+    const int ty = Y + (c - h) / 2 + o;
+    p.setFont(LetterFont);
+    p.setPen(colour);
+    p.drawText(tx, ty + fm.ascent(), text);
+    MarkChanged(QRect(tx, ty, w, h));
 }
 
 bool TXwdGameGridForm::UseDork()
@@ -436,4 +451,49 @@ void TXwdGameGridForm::paintEvent(QPaintEvent* event)
     const QRegion rest = dirty - QRegion(FCanvas.rect());
     for (const QRect& r : rest)
         p.fillRect(r, White);
+}
+
+void TXwdGameGridForm::Celebrate()
+{
+    const int size = Puzzle.GridSize();
+    if (size == 0 || CellSize <= 0)
+        return;
+    // The window may be released by a command run during a wait.
+    const QPointer<TXwdGameGridForm> self(this);
+    QRandomGenerator random(quint32(QDateTime::currentMSecsSinceEpoch()));
+    for (int round = 0; round < 120; ++round) {
+        {
+            TSession session(*this);
+            for (int draw = 0; draw < 50; ++draw) {
+                const int x = int(random.bounded(1, size + 1));
+                const int y = int(random.bounded(1, size + 1));
+                const int k = int(random.bounded(1, 9));
+                // A black square still uses up its draw.
+                if (!Puzzle.IsBlack(x, y))
+                    DrawLetter((x - 1) * CellSize, (y - 1) * CellSize, Puzzle.Answer(x, y),
+                               ColorOf(CelebrationColors[std::size_t(k)]));
+            }
+        }
+        XwdProcs->Delay(2);
+        if (!self)
+            return;
+    }
+    FormPaint();
+}
+
+void TXwdGameGridForm::MarkErrors()
+{
+    const QPointer<TXwdGameGridForm> self(this);
+    XwdProcs->Delay(5);
+    if (!self || CellSize <= 0)
+        return;
+    TSession session(*this);
+    QPainter& p = *FPainter;
+    p.setPen(QPen(QColor(255, 0, 0), 2, Qt::SolidLine, Qt::RoundCap));
+    for (const QPoint& square : WrongSquares(Puzzle)) {
+        for (const QLine& stroke : ErrorCross(square.x(), square.y(), CellSize))
+            p.drawLine(stroke);
+        MarkChanged(QRect((square.x() - 1) * CellSize, (square.y() - 1) * CellSize, CellSize + 1,
+                          CellSize + 1));
+    }
 }

@@ -19,6 +19,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include <cstdint>
+
 class QMdiArea;
 class QPainter;
 
@@ -70,6 +72,13 @@ public:
     // highlights, Qt::white removes the highlight and ends the word.
     void HighlightWord(QPoint square, const QColor& colour);
 
+    // A solved grid's fanfare: 120 rounds of 50 answer letters in random
+    // squares and CelebrationColors, 2 ms apart, then a full repaint.
+    void Celebrate();
+    // After a 5 ms pause (for the repaint of what a closed card uncovered),
+    // red crosses over the wrong and empty squares, on the canvas only.
+    void MarkErrors();
+
     // The full paint of FormPaint into any painter, grid origin at (0, 0).
     void PaintGrid(QPainter& painter);
     // The canvas. Draw on it directly and pass the changed rectangle to
@@ -102,6 +111,9 @@ private:
     void FitFrameToGrid();
     void ApplyLetterSize(int fontSize);
     void MarkChanged(const QRect& rect);
+    // Character ch (Windows-1252) in colour in the square at (X, Y), placed
+    // as every letter of the grid is placed.
+    void DrawLetter(int X, int Y, std::uint8_t ch, const QColor& colour);
     bool UseDork();
 
     TXwdToolWindow* FFrame;

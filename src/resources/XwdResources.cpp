@@ -88,6 +88,21 @@ QIcon ToolPicture(const QString& name)
     return QIcon();
 }
 
+QPixmap ClockBackground()
+{
+    return Render(QStringLiteral("pictures/clock_back.svg"), QSize(115, 26));
+}
+
+QIcon PauseGlyph()
+{
+    return SmallIcon(QStringLiteral("pictures/clock_pause.svg"));
+}
+
+QPixmap ScoreCardPicture()
+{
+    return Render(QStringLiteral("pictures/score_card.svg"), QSize(113, 130));
+}
+
 QCursor PencilCursor()
 {
     return QCursor(Render(QStringLiteral("cursors/pencil.svg"), QSize(32, 32)),

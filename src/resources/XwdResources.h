@@ -22,6 +22,9 @@ QPixmap LookInPicture();                   // 257 x 21, a folder drop-down field
 QPixmap Fico2();                           // 16 x 16 page and pencil on pure white
 QIcon MenuPicture(int index);              // 0 page and pencil, 1 two arrows right, 2 arrow down
 QIcon ToolPicture(const QString& name);    // open save letter word cheat score clock print dict exit
+QPixmap ClockBackground();                 // 115 x 26, the clock's face
+QIcon PauseGlyph();                        // 16 x 16, the clock's pause button
+QPixmap ScoreCardPicture();                // 113 x 130, transparent around a rosette
 QCursor PencilCursor();                    // 32 x 32, hot spot PencilHotSpot
 QCursor HandCursor();                      // 32 x 32, hot spot HandHotSpot
 QString WaveResource(int n);               // ":/sounds/WAVE_n.wav"; empty outside 1..WaveCount

@@ -5,6 +5,7 @@
 #include "XwdGeneralError.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
 
@@ -30,7 +32,13 @@ namespace {
 
 class DesktopTrash : public ITrash {
 public:
-    bool MoveToTrash(const QString& path) override { return QFile::moveToTrash(path); }
+    bool MoveToTrash(const QString& path) override
+    {
+        // Without the user's data folder Qt cannot find the home trash and
+        // moves the file into "files" under the current folder instead.
+        QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+        return QFile::moveToTrash(path);
+    }
 };
 
 QHash<int, QCursor>& Cursors()
@@ -87,6 +95,7 @@ void TXwdProcs::ShowError(const QString& message)
         ErrorBox(message);
         return;
     }
+    LogShownError(QStringLiteral("Error"), message);
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), message, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();

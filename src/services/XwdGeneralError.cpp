@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <cstdio>
+
 const char* const ApplicationTitle = "Lexaro 6 Game Demo";
 std::function<void(const QString&)> GeneralErrorBox;
 
@@ -14,6 +16,7 @@ void ShowGeneralError(const QString& message)
         GeneralErrorBox(message);
         return;
     }
+    LogShownError(QString::fromLatin1(ApplicationTitle), message);
     QMessageBox box(QMessageBox::Critical, QString::fromLatin1(ApplicationTitle), message,
                     QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
@@ -30,4 +33,11 @@ bool RunGuarded(const std::function<void()>& f)
         ShowGeneralError(QString::fromLocal8Bit(e.what()));
     }
     return false;
+}
+
+void LogShownError(const QString& title, const QString& message)
+{
+    std::fprintf(stderr, "%s: %s\n", title.toLocal8Bit().constData(),
+                 message.toLocal8Bit().constData());
+    std::fflush(stderr);
 }

@@ -14,4 +14,11 @@ void ShowGeneralError(const QString& message);
 extern std::function<void(const QString&)> GeneralErrorBox;
 
 // Runs f; an error it raises goes to the general error box. Returns false then.
+// Every event handler and command that can raise runs through this, so that
+// no error unwinds through Qt's event dispatch, which Qt does not support.
 bool RunGuarded(const std::function<void()>& f);
+
+// Writes a shown error box as one line "<title>: <message>" to the standard
+// error stream: a record for a run from a terminal, and what the play-through
+// tests read.
+void LogShownError(const QString& title, const QString& message);

@@ -1,6 +1,7 @@
 #include "XwdDlgUnit.h"
 
 #include "XwdFolders.h"
+#include "XwdGeneralError.h"
 #include "XwdResources.h"
 
 #include <QDir>
@@ -146,7 +147,7 @@ void TXwdDlgForm::showEvent(QShowEvent* event)
         if (QScreen* s = screen())
             move(s->availableGeometry().center()
                  - QRect(QPoint(0, 0), frameGeometry().size()).center());
-        FormShow();
+        RunGuarded([this] { FormShow(); });
     }
 }
 

@@ -1,14 +1,17 @@
 #include "XwdGameMainUnit.h"
 
+#include "ScoreUnit.h"
 #include "XwdApplication.h"
 #include "XwdDlgUnit.h"
 #include "XwdErrors.h"
 #include "XwdFolders.h"
+#include "XwdGameClockUnit.h"
 #include "XwdGameClueDownUnit.h"
 #include "XwdGameClueUnit.h"
 #include "XwdGameGridUnit.h"
 #include "XwdGameProcsUnit.h"
 #include "XwdResources.h"
+#include "XwdScoring.h"
 #include "XwdSession.h"
 #include "XwdSettingKeys.h"
 
@@ -37,6 +40,10 @@ const char* const TXwdGameMainForm::HistoryNotAvailableMessage =
     "The puzzle in the history list is not available or is corrupt.";
 const char* const TXwdGameMainForm::HistoryMissingMessage =
     "Unable to locate this puzzle from path in history list.";
+const char* const TXwdGameMainForm::ShowClockHint = "Show clock";
+const char* const TXwdGameMainForm::HideClockHint = "Hide clock";
+const char* const TXwdGameMainForm::ShowClockCaption = "Show &Clock...";
+const char* const TXwdGameMainForm::HideClockCaption = "Hide &Clock...";
 
 namespace {
 
@@ -167,7 +174,7 @@ void TXwdGameMainForm::BuildMenus()
     Options1 = menuBar()->addMenu(QStringLiteral("&Options "));
     ScorePuzzle1 = item(Options1, "&Score Puzzle");
     ScorePuzzle1->setEnabled(false);
-    Clock1 = item(Options1, "Show &Clock...");
+    Clock1 = item(Options1, ShowClockCaption);
     Clock1->setEnabled(false);
     ReverttoSaved1 = item(Options1, "&Revert to Saved");
     ReverttoSaved1->setEnabled(false);
@@ -193,6 +200,8 @@ void TXwdGameMainForm::BuildMenus()
 
     Command(Solve1, &QAction::triggered, this, [this] { Solve1Click(); });
     Command(Save1, &QAction::triggered, this, [this] { SaveBtnClick(); });
+    Command(ScorePuzzle1, &QAction::triggered, this, [this] { ScoreBtnClick(); });
+    Command(Clock1, &QAction::triggered, this, [this] { Clock1Click(); });
     Command(Exit1, &QAction::triggered, this, [this] { close(); });
     const QAction* history[] = {History1, History2, History3};
     for (int i = 0; i < 3; ++i)
@@ -234,7 +243,7 @@ void TXwdGameMainForm::BuildToolBar()
     CheatBtn = AddButton(110, QStringLiteral("Show puzzle answers"), QStringLiteral("cheat"));
     ScoreBtn = AddButton(135, QStringLiteral("Score puzzle solution"), QStringLiteral("score"));
     Sep2 = AddSeparator(163);
-    ClockBtn = AddButton(168, QStringLiteral("Show clock"), QStringLiteral("clock"));
+    ClockBtn = AddButton(168, QString::fromLatin1(ShowClockHint), QStringLiteral("clock"));
     PrintBtn = AddButton(193, QStringLiteral("Print crossword"), QStringLiteral("print"));
     DictBtn = AddButton(218, QStringLiteral("Open dictionary"), QStringLiteral("dict"));
     Sep3 = AddSeparator(246);
@@ -254,6 +263,8 @@ void TXwdGameMainForm::BuildToolBar()
 
     connect(OpenBtn, &QToolButton::clicked, Solve1, &QAction::trigger);
     connect(SaveBtn, &QToolButton::clicked, Save1, &QAction::trigger);
+    connect(ScoreBtn, &QToolButton::clicked, ScorePuzzle1, &QAction::trigger);
+    Command(ClockBtn, &QToolButton::clicked, this, [this] { ClockBtnClick(); });
     Command(ExitBtn, &QToolButton::clicked, this, [this] { close(); });
 }
 
@@ -333,6 +344,7 @@ void TXwdGameMainForm::SetUpPuzzleWindows()
         MoveLeft(Sep3, RightEdge(DictBtn) + 3);
         MoveLeft(ExitBtn, RightEdge(Sep3) + 1);
         Clock1->setEnabled(true);
+        ClockBtn->setEnabled(true);
         AutoArrange1->setEnabled(true);
         ClueBar->show();
 
@@ -356,12 +368,7 @@ void TXwdGameMainForm::SetUpPuzzleWindows()
         ProgBar->hide();
     }
 
-    for (QAction* a : {Save1, Print1, ScorePuzzle1, ReverttoSaved1})
-        a->setEnabled(true);
-    for (QToolButton* b : {SaveBtn, LetterBtn, WordBtn, CheatBtn, ScoreBtn, PrintBtn}) {
-        b->setEnabled(true);
-        b->setToolTip(b->property("hint").toString());
-    }
+    SetPuzzleState(TPuzzleState::PuzzleOpen);
 
     const QList<QMdiSubWindow*> old = MdiArea->subWindowList(QMdiArea::CreationOrder);
     for (auto it = old.rbegin(); it != old.rend(); ++it) {
@@ -385,6 +392,20 @@ void TXwdGameMainForm::SetUpPuzzleWindows()
     XwdKeys::CurrentPuzzle.Write(CurrentPuzzleFile);
     if (!CurrentPuzzleFile.isEmpty())
         RebuildHistory();
+    if (GameClockForm && GameClockForm->isVisible())
+        GameClockForm->ResetClock();
+}
+
+void TXwdGameMainForm::SetPuzzleState(TPuzzleState state)
+{
+    FPuzzleState = state;
+    const bool on = state == TPuzzleState::PuzzleOpen;
+    for (QAction* a : {Save1, Print1, ScorePuzzle1, ReverttoSaved1})
+        a->setEnabled(on);
+    for (QToolButton* b : {SaveBtn, LetterBtn, WordBtn, CheatBtn, ScoreBtn, PrintBtn}) {
+        b->setEnabled(on);
+        b->setToolTip(on ? b->property("hint").toString() : QString());
+    }
 }
 
 namespace {
@@ -450,7 +471,9 @@ void TXwdGameMainForm::ReadPuzzleFile(TXwdPuzzle& record, const QString& fileNam
 bool TXwdGameMainForm::SaveBeforeReplacing(bool& saved)
 {
     saved = false;
-    if (!PuzzleModified || CurrentPuzzleFile.isEmpty())
+    // A trashed puzzle's file must not come back, whatever was typed since.
+    if (!PuzzleModified || CurrentPuzzleFile.isEmpty()
+        || FPuzzleState == TPuzzleState::PuzzleInTrash)
         return true;
     try {
         SaveBtnClick();
@@ -553,4 +576,75 @@ void TXwdGameMainForm::closeEvent(QCloseEvent* event)
     }
     event->accept();
     QMainWindow::closeEvent(event);
+}
+
+void TXwdGameMainForm::ScoreBtnClick()
+{
+    // The card celebrates before it appears; a second score command in that
+    // time would leave the first waiting on a card already closed.
+    if (!ScoreForm || ScoreForm->isVisible())
+        return;
+    switch (ScoreForm->exec()) {
+    case TScoreForm::StartOverResult:
+        StartOver();
+        break;
+    case TScoreForm::RecycleResult:
+        RecyclePuzzle();
+        break;
+    case TScoreForm::ShowErrorsResult:
+        if (XwdGameGridForm)
+            XwdGameGridForm->MarkErrors();
+        break;
+    default:
+        break;
+    }
+}
+
+void TXwdGameMainForm::StartOver()
+{
+    ClearEntries(Puzzle);
+    // Until the save below succeeds the file still holds the old letters, so
+    // that closing tries again if it fails.
+    PuzzleModified = true;
+    if (XwdGameGridForm) {
+        XwdGameGridForm->Direction = 0;
+        XwdGameGridForm->FormPaint();
+    }
+    emit ClearClueListSelection();
+    ClueBar->clear();
+    SavePuzzle(CurrentPuzzleFile);
+}
+
+void TXwdGameMainForm::RecyclePuzzle()
+{
+    SetPuzzleState(TPuzzleState::PuzzleInTrash);
+    ClueBar->clear();
+    XwdProcs->RecyclePuzzleFile(CurrentPuzzleFile);
+    XwdKeys::CurrentPuzzle.Write(QString());
+    XwdKeys::HistoryPuzzle1.Write(QString());
+    RebuildHistory();
+}
+
+void TXwdGameMainForm::ClockBtnClick()
+{
+    if (!GameClockForm)
+        return;
+    const bool showing = !GameClockForm->isVisible();
+    if (showing) {
+        GameClockForm->setParent(ToolBar1);
+        GameClockForm->setGeometry(width() - 110, 2, 112, 26);
+        GameClockForm->show();
+        GameClockForm->raise();
+    } else {
+        GameClockForm->hide();
+    }
+    const char* hint = showing ? HideClockHint : ShowClockHint;
+    ClockBtn->setProperty("hint", QString::fromLatin1(hint));
+    ClockBtn->setToolTip(QString::fromLatin1(hint));
+    Clock1->setText(QString::fromLatin1(showing ? HideClockCaption : ShowClockCaption));
+}
+
+void TXwdGameMainForm::Clock1Click()
+{
+    ClockBtn->click();
 }

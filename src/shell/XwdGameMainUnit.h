@@ -16,6 +16,13 @@ class QVBoxLayout;
 class TXwdSession;
 struct TXwdPuzzle;
 
+// The states that decide which puzzle commands are available.
+enum class TPuzzleState {
+    NoPuzzle,      // nothing opened yet
+    PuzzleOpen,    // a puzzle is open and has its file
+    PuzzleInTrash, // the open puzzle's file went to the trash: it stays on screen only
+};
+
 class TXwdGameMainForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -78,6 +85,10 @@ public:
     void SetBackground(const QColor& colour);
     void RebuildHistory();
     void ShowProgress();
+    // The one place that enables and disables the puzzle commands (menu
+    // items and tool buttons with their hints) for a state.
+    void SetPuzzleState(TPuzzleState state);
+    TPuzzleState PuzzleState() const { return FPuzzleState; }
 
     // Commands.
     void Solve1Click();
@@ -86,6 +97,22 @@ public:
     void OpenChosenPuzzle(const QString& chosenFile);
     void History1Click(int item); // item 1..3
     void SaveBtnClick();
+    // Shows the score card and acts on what it closed with.
+    void ScoreBtnClick();
+    void ClockBtnClick(); // shows or hides the clock in the tool bar
+    void Clock1Click();   // the same as a click on ClockBtn
+
+    static const char* const ShowClockHint;
+    static const char* const HideClockHint;
+    static const char* const ShowClockCaption;
+    static const char* const HideClockCaption;
+
+signals:
+    // Start Over ended the current word: the Clues (or Across Clues) list
+    // drops its selection; the Down Clues list keeps its own.
+    void ClearClueListSelection();
+
+public:
 
     // Messages of the failed opens.
     static const char* const NotAvailableMessage;
@@ -112,12 +139,16 @@ private:
     // the record; false when the file could not be read (nothing shown).
     bool OpenPuzzleFile(const QString& fileName);
     void InstallPuzzle(const TXwdPuzzle& record, const QString& fileName);
+    // What the score card's Start Over and Recycle Bin do.
+    void StartOver();
+    void RecyclePuzzle();
     QToolButton* AddButton(int left, const QString& hint, const QString& picture);
     QFrame* AddSeparator(int left);
 
     QWidget* FClientHost;
     QVBoxLayout* FLayout;
     bool FShownOnce = false;
+    TPuzzleState FPuzzleState = TPuzzleState::NoPuzzle;
 };
 
 extern TXwdGameMainForm* XwdGameMainForm;

@@ -1,4 +1,6 @@
 #include "SFXUnit.h"
+#include "ScoreUnit.h"
+#include "XwdGameClockUnit.h"
 #include "XwdApplication.h"
 #include "XwdGameMainUnit.h"
 #include "XwdGameProcsUnit.h"
@@ -16,6 +18,8 @@ int main(int argc, char** argv)
     XwdGameMainForm = new TXwdGameMainForm;
     XwdProcs = new TXwdProcs(&app);
     SoundFX = new TSoundFX(&app);
+    GameClockForm = new TGameClockForm(XwdGameMainForm);
+    ScoreForm = new TScoreForm(XwdGameMainForm);
 
     XwdGameMainForm->show();
     const int rc = app.exec();

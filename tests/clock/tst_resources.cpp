@@ -48,6 +48,7 @@ private slots:
     void cursors_data();
     void cursors();
     void icons();
+    void scoreCardPictureIsSeeThroughRound();
 };
 
 void TestResources::pictures_data()
@@ -58,6 +59,7 @@ void TestResources::pictures_data()
     QTest::newRow("logo") << XwdRes::Logo() << QSize(418, 305);
     QTest::newRow("look in") << XwdRes::LookInPicture() << QSize(257, 21);
     QTest::newRow("FICO2") << XwdRes::Fico2() << QSize(16, 16);
+    QTest::newRow("clock face") << XwdRes::ClockBackground() << QSize(115, 26);
 }
 
 void TestResources::pictures()
@@ -67,7 +69,7 @@ void TestResources::pictures()
 
     QCOMPARE(picture.size(), size);
     const Coverage c = Measure(picture.toImage());
-    // All three fill their whole rectangle and are more than a flat colour.
+    // All of them fill their whole rectangle and are more than a flat colour.
     QCOMPARE(c.opaque, size.width() * size.height());
     QVERIFY2(c.colours >= 8, qPrintable(QString::number(c.colours)));
 }
@@ -158,11 +160,24 @@ void TestResources::icons()
         check(XwdRes::ToolPicture(QLatin1String(name)), QLatin1String(name));
     for (int i = 0; i < 3; ++i)
         check(XwdRes::MenuPicture(i), QStringLiteral("menu %1").arg(i));
+    check(XwdRes::PauseGlyph(), QStringLiteral("pause"));
 
     QVERIFY(XwdRes::ToolPicture(QStringLiteral("nosuch")).isNull());
     QVERIFY(XwdRes::ToolPicture(QString()).isNull());
     QVERIFY(XwdRes::MenuPicture(-1).isNull());
     QVERIFY(XwdRes::MenuPicture(3).isNull());
+}
+
+void TestResources::scoreCardPictureIsSeeThroughRound()
+{
+    const QImage image = XwdRes::ScoreCardPicture().toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(image.size(), QSize(113, 130));
+    // The card shows through at the corners; the rosette fills the middle.
+    for (QPoint corner : {QPoint(0, 0), QPoint(112, 0), QPoint(0, 129), QPoint(112, 129)})
+        QCOMPARE(qAlpha(image.pixel(corner)), 0);
+    const Coverage c = Measure(image);
+    QVERIFY2(c.opaque > 113 * 130 / 3 && c.opaque < 113 * 130, qPrintable(QString::number(c.opaque)));
+    QVERIFY(c.colours >= 8);
 }
 
 QTEST_MAIN(TestResources)

@@ -549,21 +549,52 @@ private slots:
 
     void errorEscapingAHandlerIsShownAndTheProgramGoesOn()
     {
-        struct Thrower : QWidget {
-            int presses = 0;
-            void mousePressEvent(QMouseEvent*) override
+        // The backstop, for a handler that forgot its guard. A plain event,
+        // sent directly: Qt makes no copy of it that the unwinding could leak.
+        struct Thrower : QObject {
+            int calls = 0;
+            bool event(QEvent* e) override
             {
-                ++presses;
+                if (e->type() != QEvent::User)
+                    return QObject::event(e);
+                ++calls;
                 throw EInOutError(101);
             }
-        } w;
-        w.resize(50, 50);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTest::mouseClick(&w, Qt::LeftButton);
-        QTest::mouseClick(&w, Qt::LeftButton);
-        QCOMPARE(w.presses, 2);
+        } receiver;
+        const int escaped = TXwdApplication::EscapedErrors;
+        QEvent event(QEvent::User);
+        QCoreApplication::sendEvent(&receiver, &event);
+        QCoreApplication::sendEvent(&receiver, &event);
+        QCOMPARE(receiver.calls, 2);
         QCOMPARE(FGeneral, QStringList({"Disk full", "Disk full"}));
+        QCOMPARE(TXwdApplication::EscapedErrors, escaped + 2);
+    }
+
+    void errorInAGridHandlerStopsAtTheHandler()
+    {
+        // A colour text that is no colour raises while the grid window is shown.
+        WriteSetting(QStringLiteral("FilledSqColor"), QStringLiteral("NoColour"));
+        WriteRecord(PathOf(QStringLiteral("bad.xwd")), MakeRecord());
+        MakeForm();
+        const int escaped = TXwdApplication::EscapedErrors;
+        Open(QStringLiteral("bad"));
+        QCOMPARE(FGeneral.size(), 1);
+        QVERIFY(FGeneral.first().contains(QStringLiteral("NoColour")));
+        QCOMPARE(TXwdApplication::EscapedErrors, escaped);
+        QVERIFY(XwdGameGridForm);
+    }
+
+    void errorInAClickedCommandStopsAtTheCommand()
+    {
+        // A mouse click is where Qt copies events: nothing may unwind through it.
+        WriteRecord(PathOf(QStringLiteral("a.xwd")), MakeRecord());
+        MakeForm();
+        Open(QStringLiteral("a"));
+        QVERIFY(QFile::setPermissions(PathOf(QStringLiteral("a.xwd")), QFile::ReadOwner));
+        const int escaped = TXwdApplication::EscapedErrors;
+        QTest::mouseClick(FForm->SaveBtn, Qt::LeftButton);
+        QCOMPARE(FGeneral, QStringList({QStringLiteral("File access denied")}));
+        QCOMPARE(TXwdApplication::EscapedErrors, escaped);
     }
 
     void closingWithoutPuzzleWritesNothing()
