@@ -128,6 +128,8 @@ TXwdGameMainForm::TXwdGameMainForm()
 
     Session = new TXwdSession(this);
     connect(Session, &TXwdSession::ClueBarTextChanged, ClueBar, &QLabel::setText);
+    connect(this, &TXwdGameMainForm::ClearClueListSelection, Session,
+            [this] { Session->SetSelection(TClueListId::Clues, -1); });
 
     move(289, 183);
     FormCreate();

@@ -9,9 +9,11 @@
 #include "XwdApplication.h"
 #include "XwdFolders.h"
 #include "XwdGameClockUnit.h"
+#include "XwdGameClueUnit.h"
 #include "XwdGameGridUnit.h"
 #include "XwdGameMainUnit.h"
 #include "XwdGameProcsUnit.h"
+#include "XwdSession.h"
 
 #include <QDirIterator>
 #include <QLabel>
@@ -187,6 +189,9 @@ private slots:
         XwdGameGridForm->Cursor = QPoint(2, 2);
         FForm->ClueBar->setText(QStringLiteral("a clue"));
         QSignalSpy clueList(FForm.get(), &TXwdGameMainForm::ClearClueListSelection);
+        FForm->Session->SetSelection(TClueListId::Clues, 1);
+        FForm->Session->SetSelection(TClueListId::Down, 1);
+        QCOMPARE(XwdGameClueForm->ClueList->currentRow(), 1);
 
         const TCardSeen seen = Score(StartOver);
         QCOMPARE(seen.banner, QStringLiteral("PUZZLE INCORRECT!"));
@@ -198,6 +203,8 @@ private slots:
         QVERIFY(!PuzzleModified);
         QCOMPARE(XwdGameGridForm->Direction, 0);
         QCOMPARE(clueList.count(), 1);
+        QCOMPARE(XwdGameClueForm->ClueList->currentRow(), -1);
+        QCOMPARE(FForm->Session->Selection(TClueListId::Down), 1);
         QVERIFY(FForm->ClueBar->text().isEmpty());
         VerifyPuzzleCommands(true);
         QCOMPARE(ReadSetting(QStringLiteral("CurrentPuzzle"), ""), PathOf("a.xwd"));
