@@ -9,6 +9,7 @@ packages=(
   qt6-documentation-tools qt6-svg-dev qt6-qpa-plugins libqt6svg6 libgl-dev
   fonts-liberation2 xvfb xauth x11-utils imagemagick ccache
   openbox xdotool python3
+  poppler-utils
 )
 if [ "${LEXARO_FUZZ_DEPS:-0}" = 1 ]; then
   packages+=(clang libclang-rt-14-dev)

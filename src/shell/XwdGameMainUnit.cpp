@@ -9,6 +9,7 @@
 #include "XwdGameClueDownUnit.h"
 #include "XwdGameClueUnit.h"
 #include "XwdGameGridUnit.h"
+#include "XwdGameMiscUnit.h"
 #include "XwdGameProcsUnit.h"
 #include "XwdResources.h"
 #include "XwdScoring.h"
@@ -24,6 +25,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
@@ -205,6 +207,8 @@ void TXwdGameMainForm::BuildMenus()
     Command(ScorePuzzle1, &QAction::triggered, this, [this] { ScoreBtnClick(); });
     Command(Clock1, &QAction::triggered, this, [this] { Clock1Click(); });
     Command(Exit1, &QAction::triggered, this, [this] { close(); });
+    Command(Print1, &QAction::triggered, this, [this] { PrintBtnClick(); });
+    Command(PrinterSetup1, &QAction::triggered, this, [this] { PrinterSetup1Click(); });
     const QAction* history[] = {History1, History2, History3};
     for (int i = 0; i < 3; ++i)
         Command(history[i], &QAction::triggered, this, [this, i] { History1Click(i + 1); });
@@ -265,6 +269,7 @@ void TXwdGameMainForm::BuildToolBar()
 
     connect(OpenBtn, &QToolButton::clicked, Solve1, &QAction::trigger);
     connect(SaveBtn, &QToolButton::clicked, Save1, &QAction::trigger);
+    connect(PrintBtn, &QToolButton::clicked, Print1, &QAction::trigger);
     connect(ScoreBtn, &QToolButton::clicked, ScorePuzzle1, &QAction::trigger);
     Command(ClockBtn, &QToolButton::clicked, this, [this] { ClockBtnClick(); });
     Command(ExitBtn, &QToolButton::clicked, this, [this] { close(); });
@@ -566,6 +571,22 @@ void TXwdGameMainForm::SaveBtnClick()
 {
     ShowProgress();
     SavePuzzle(CurrentPuzzleFile);
+}
+
+void TXwdGameMainForm::PrintBtnClick()
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), QStringLiteral("Print the puzzle?"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::Yes);
+    if (box.exec() != QMessageBox::Yes)
+        return;
+    ShowProgress();
+    MiscWin->PrintPuzzle();
+}
+
+void TXwdGameMainForm::PrinterSetup1Click()
+{
+    MiscWin->PrinterSetup(this);
 }
 
 void TXwdGameMainForm::closeEvent(QCloseEvent* event)

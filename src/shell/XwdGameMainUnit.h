@@ -97,6 +97,9 @@ public:
     void OpenChosenPuzzle(const QString& chosenFile);
     void History1Click(int item); // item 1..3
     void SaveBtnClick();
+    // Asks, animates the progress bar, prints to the chosen printer.
+    void PrintBtnClick();
+    void PrinterSetup1Click();
     // Shows the score card and acts on what it closed with.
     void ScoreBtnClick();
     void ClockBtnClick(); // shows or hides the clock in the tool bar

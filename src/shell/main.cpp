@@ -3,6 +3,7 @@
 #include "XwdGameClockUnit.h"
 #include "XwdApplication.h"
 #include "XwdGameMainUnit.h"
+#include "XwdGameMiscUnit.h"
 #include "XwdGameProcsUnit.h"
 
 #include <QFont>
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     XwdProcs = new TXwdProcs(&app);
     SoundFX = new TSoundFX(&app);
     GameClockForm = new TGameClockForm(XwdGameMainForm);
+    MiscWin = new TMiscWin(&app);
     ScoreForm = new TScoreForm(XwdGameMainForm);
 
     XwdGameMainForm->show();
