@@ -1,15 +1,18 @@
 // Prints the median times of start-up, opening a 23 x 23 puzzle, a full
-// repaint of its grid and a full fill of a clue list of 180 long clues, and
-// the peak memory of the process.
+// repaint of its grid, one typed letter, one click that chooses a word and
+// its clue in the classic look, a full fill of a clue list of 180 long
+// clues, and the peak memory of the process.
 //   bench_game [runs]     (QT_QPA_PLATFORM=offscreen or under Xvfb)
 
 #include "RecordingSoundPlayer.h"
 #include "SFXUnit.h"
 #include "XwdApplication.h"
+#include "XwdFolders.h"
 #include "XwdGameClueUnit.h"
 #include "XwdGameGridUnit.h"
 #include "XwdGameMainUnit.h"
 #include "XwdGameProcsUnit.h"
+#include "XwdSettings.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -48,7 +51,9 @@ void WriteBigPuzzle(const QString& path)
             p.SetEntry(x, y, (x + y) % 3 ? 0 : p.Answer(x, y));
         }
     for (int k = 1; k <= std::min(slot, XwdClueSlots); ++k)
-        p.SetClueText(k, QByteArray("A clue of moderate length for slot ") + QByteArray::number(k));
+        p.SetClueText(k, (QByteArray("A long clue for slot ") + QByteArray::number(k)
+                          + QByteArray(" that runs on and on to fill the whole eighty bytes"))
+                             .left(XwdMaxClueLength));
     SavePuzzleRecord(p, path);
 }
 
@@ -88,10 +93,11 @@ int main(int argc, char** argv)
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
     QFile::remove(XwdSettings::FilePath());
     QDir::setCurrent(home.path());
-    WriteBigPuzzle(home.filePath("big.xwd"));
-    WriteFullCluePuzzle(home.filePath("clues180.xwd"));
+    QDir().mkpath(PuzzleFolder());
+    WriteBigPuzzle(PuzzleFolder() + QStringLiteral("big.xwd"));
+    WriteFullCluePuzzle(PuzzleFolder() + QStringLiteral("clues180.xwd"));
 
-    std::vector<double> startUp, open, repaint, fill, fillShown;
+    std::vector<double> startUp, open, repaint, typed, classicClick, fill, fillShown;
     int entries = 0;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;
@@ -108,7 +114,7 @@ int main(int argc, char** argv)
 
         CurrentPuzzleFile.clear();
         t.restart();
-        form->OpenChosenPuzzle(QStringLiteral("big"));
+        form->OpenChosenPuzzle(QStringLiteral("big.xwd"));
         QCoreApplication::processEvents();
         open.push_back(t.nsecsElapsed() / 1e6);
 
@@ -118,7 +124,23 @@ int main(int argc, char** argv)
             repaint.push_back(t.nsecsElapsed() / 1e6);
         }
 
-        form->OpenChosenPuzzle(QStringLiteral("clues180"));
+        // From the key event to the square redrawn on the screen.
+        TXwdGameGridForm* grid = XwdGameGridForm;
+        grid->setFocus();
+        const auto centre = [](int x, int y) {
+            return QPoint((x - 1) * CellSize + CellSize / 2, (y - 1) * CellSize + CellSize / 2);
+        };
+        for (int k = 0; k < 40; ++k) {
+            if (grid->Direction == 0)
+                QTest::mouseClick(grid, Qt::LeftButton, {}, centre(1, 1 + k % 23));
+            t.restart();
+            QTest::keyClick(grid, char('a' + k % 26));
+            QCoreApplication::sendPostedEvents();
+            typed.push_back(t.nsecsElapsed() / 1e6);
+        }
+
+        // The plain look's list of every clue, refilled whole.
+        form->OpenChosenPuzzle(QStringLiteral("clues180.xwd"));
         QCoreApplication::processEvents();
         TXwdClueList* list = XwdGameClueForm->ClueList;
         for (int k = 0; k < 20; ++k) {
@@ -135,12 +157,42 @@ int main(int argc, char** argv)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // A click that chooses a word and selects its clue, in the classic look.
+    XwdSettings::WriteSetting(QStringLiteral("ClassicLook"), 1);
+    for (int i = 0; i < runs; ++i) {
+        auto* form = new TXwdGameMainForm;
+        XwdGameMainForm = form;
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form))
+            return 1;
+        CurrentPuzzleFile.clear();
+        form->OpenChosenPuzzle(QStringLiteral("big.xwd"));
+        QCoreApplication::processEvents();
+        if (!ClassicMode)
+            return 1;
+        TXwdGameGridForm* grid = XwdGameGridForm;
+        for (int k = 0; k < 40; ++k) {
+            const int x = 1 + (k * 7) % 23;
+            const int y = 1 + (k * 5) % 23;
+            QElapsedTimer t;
+            t.start();
+            QTest::mouseClick(grid, k % 2 ? Qt::RightButton : Qt::LeftButton, {},
+                              QPoint((x - 1) * CellSize + CellSize / 2, (y - 1) * CellSize + CellSize / 2));
+            QCoreApplication::sendPostedEvents();
+            classicClick.push_back(t.nsecsElapsed() / 1e6);
+        }
+        delete form;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     struct rusage ru {};
     getrusage(RUSAGE_SELF, &ru);
     std::printf("runs                      %d\n", runs);
     std::printf("start-up to window shown  %.2f ms (median)\n", Median(startUp));
     std::printf("open 23x23 to grid shown  %.2f ms (median)\n", Median(open));
     std::printf("full repaint 23x23 grid   %.3f ms (median)\n", Median(repaint));
+    std::printf("typed letter to redrawn   %.3f ms (median)\n", Median(typed));
+    std::printf("classic click, word+clue  %.3f ms (median)\n", Median(classicClick));
     std::printf("clue list fill, %d entries %.3f ms (median)\n", entries, Median(fill));
     std::printf("  the same, laid out, shown %.3f ms (median)\n", Median(fillShown));
     std::printf("peak memory (max RSS)     %.1f MiB\n", ru.ru_maxrss / 1024.0);

@@ -5,6 +5,7 @@
 #include "XwdGeneralError.h"
 #include "XwdNumbering.h"
 #include "XwdPuzzle.h"
+#include "XwdSession.h"
 #include "XwdScoring.h"
 #include "XwdSettingKeys.h"
 
@@ -108,11 +109,14 @@ private:
     std::optional<QPainter> FOwn;
 };
 
-TXwdGameGridForm::TXwdGameGridForm(QMdiArea* area)
+TXwdGameGridForm::TXwdGameGridForm(QMdiArea* area, TXwdSession* session)
     : FilledSqColor(Qt::black),
       BlankSqColor(Qt::white),
       LetterFont(QStringLiteral("Arial")),
       LetterColor(Qt::black),
+      Session(session),
+      Cursor(session->Cursor),
+      Direction(session->Direction),
       FFrame(new TXwdToolWindow(area))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -121,6 +125,9 @@ TXwdGameGridForm::TXwdGameGridForm(QMdiArea* area)
     connect(FFrame, &TXwdToolWindow::Shown, this, &TXwdGameGridForm::FrameShown);
     // Releasing the window itself takes its frame along.
     connect(this, &QObject::destroyed, FFrame, &QObject::deleteLater);
+    connect(Session, &TXwdSession::WordChosen, this, &TXwdGameGridForm::ChooseWord);
+    connect(Session, &TXwdSession::CharacterTyped, this, &TXwdGameGridForm::TypedInList);
+    connect(Session, &TXwdSession::EntriesReset, this, &TXwdGameGridForm::EntriesReset);
     FFrame->show();
 }
 
@@ -288,6 +295,14 @@ void TXwdGameGridForm::FormPaint()
 void TXwdGameGridForm::PaintGrid(QPainter& painter)
 {
     TSession session(*this, &painter);
+    DrawEverySquare();
+    if (Direction != 0)
+        HighlightWord(Cursor, Yellow);
+}
+
+void TXwdGameGridForm::DrawEverySquare()
+{
+    TSession session(*this);
     const int size = Puzzle.GridSize();
     int number = 0;
     for (int y = 1; y <= size; ++y)
@@ -296,8 +311,25 @@ void TXwdGameGridForm::PaintGrid(QPainter& painter)
                 ++number;
             DrawSquare((x - 1) * CellSize, (y - 1) * CellSize, number, BlankSqColor);
         }
-    if (Direction != 0)
-        HighlightWord(Cursor, Yellow);
+}
+
+void TXwdGameGridForm::RevealAnswers()
+{
+    Cheated = true;
+    // Numbers keep their own black; only the letters turn grey.
+    const QColor remembered = LetterColor;
+    struct Restore {
+        TXwdGameGridForm& F;
+        QColor Colour;
+        ~Restore()
+        {
+            F.ShowAnswers = false;
+            F.LetterColor = Colour;
+        }
+    } restore{*this, remembered};
+    LetterColor = QColor(0x80, 0x80, 0x80);
+    ShowAnswers = true;
+    DrawEverySquare(); // no highlight: every square on BlankSqColor
 }
 
 void TXwdGameGridForm::DrawSquare(int X, int Y, int number, const QColor& fill)

@@ -9,6 +9,11 @@
 // it to the screen. FormPaint redraws the canvas from Puzzle and the window
 // state, so anything drawn on the canvas by other code (crosses, revealed
 // letters) stays until the next FormPaint and no longer.
+//
+// The current word (Cursor, Direction) belongs to the session, which the
+// clue lists and the main window share; the grid names it through
+// references. Clicks, keys and typing change it and Puzzle.Entries, and tell
+// the lists and the clue bar through the session.
 
 #include "XwdToolWindow.h"
 
@@ -21,16 +26,19 @@
 
 #include <cstdint>
 
+class QKeyEvent;
 class QMdiArea;
+class QMouseEvent;
 class QPainter;
+class TXwdSession;
 
 class TXwdGameGridForm : public QWidget {
     Q_OBJECT
 public:
     // Creates the frame in area and shows it; showing runs FormShow and
     // paints the grid. The frame owns the window: delete either to release
-    // both.
-    explicit TXwdGameGridForm(QMdiArea* area);
+    // both. session must outlive the window.
+    TXwdGameGridForm(QMdiArea* area, TXwdSession* session);
     ~TXwdGameGridForm() override;
 
     // Window state. Colours are opaque RGB; the pointer and every outline
@@ -40,8 +48,9 @@ public:
     QFont LetterFont;        // entries and revealed answers
     QColor LetterColor;      // the colour of LetterFont
     bool PointerPending = false; // the next yellow square gets the pointer
-    QPoint Cursor;           // square (x, y), 1-based; meaningful while Direction != 0
-    int Direction = 0;       // 0 no current word, 1 across, 2 down
+    TXwdSession* const Session;
+    QPoint& Cursor;          // Session->Cursor: square (x, y), 1-based; meaningful while Direction != 0
+    int& Direction;          // Session->Direction: 0 no current word, 1 across, 2 down
     bool ShowAnswers = false;
     bool Cheated = false;
     bool SwapButtons = false;
@@ -72,6 +81,26 @@ public:
     // highlights, Qt::white removes the highlight and ends the word.
     void HighlightWord(QPoint square, const QColor& colour);
 
+    // Solving. FormMouseDown, FormKeyDown and FormKeyPress are what the
+    // Qt events come to; the clue lists and the solve buttons call
+    // FormKeyPress with a Windows-1252 code.
+    void FormMouseDown(Qt::MouseButton button, int X, int Y);
+    // Qt::Key_Left, Key_Up, Key_Right, Key_Down and Key_Delete; others are
+    // left alone.
+    void FormKeyDown(int key);
+    void FormKeyPress(int code);
+    // The square under pixel (X, Y) becomes the cursor with the direction
+    // that button selects (left across, any other down; swapped by
+    // SwapButtons), its word is highlighted and its clue selected and shown.
+    void SelectSquare(int X, int Y, Qt::MouseButton button);
+    // Applies one accepted character at the cursor and moves on.
+    void EnterChar(int c);
+    // Past the word's end: no current word, no Clues selection, empty clue bar.
+    void EndWord();
+    // The selected list entry's clue into the clue bar.
+    void ShowCurrentClue();
+    // Draws every answer in grey over the grid until the next FormPaint.
+    void RevealAnswers();
     // A solved grid's fanfare: 120 rounds of 50 answer letters in random
     // squares and CelebrationColors, 2 ms apart, then a full repaint.
     void Celebrate();
@@ -102,12 +131,20 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     class TSession;
     friend class TSession;
 
     void FrameShown();
+    void DrawEverySquare(); // reading order, with the running clue number
+    void ChooseWord(QPoint square, int direction);
+    void TypedInList(int code);
+    void EntriesReset();
+    void ClearSelections();
     void FitFrameToGrid();
     void ApplyLetterSize(int fontSize);
     void MarkChanged(const QRect& rect);

@@ -1,5 +1,6 @@
 #include "XwdGameMainUnit.h"
 
+#include "SFXUnit.h"
 #include "ScoreUnit.h"
 #include "XwdApplication.h"
 #include "XwdDlgUnit.h"
@@ -42,6 +43,8 @@ const char* const TXwdGameMainForm::HistoryNotAvailableMessage =
     "The puzzle in the history list is not available or is corrupt.";
 const char* const TXwdGameMainForm::HistoryMissingMessage =
     "Unable to locate this puzzle from path in history list.";
+const char* const TXwdGameMainForm::RevertQuestion =
+    "Discard all recent changes and return to last saved puzzle?";
 const char* const TXwdGameMainForm::ShowClockHint = "Show clock";
 const char* const TXwdGameMainForm::HideClockHint = "Hide clock";
 const char* const TXwdGameMainForm::ShowClockCaption = "Show &Clock...";
@@ -85,6 +88,7 @@ QString AsciiUpper(const QString& s)
 }
 
 TXwdGameMainForm::TXwdGameMainForm()
+    : Session(new TXwdSession(this))
 {
     setWindowTitle(QStringLiteral("Lexaro 6 Game Edition DEMO"));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
@@ -127,11 +131,7 @@ TXwdGameMainForm::TXwdGameMainForm()
     ClueBar->setFont(clueFont);
     ClueBar->hide();
     FLayout->addWidget(ClueBar);
-
-    Session = new TXwdSession(this);
     connect(Session, &TXwdSession::ClueBarTextChanged, ClueBar, &QLabel::setText);
-    connect(this, &TXwdGameMainForm::ClearClueListSelection, Session,
-            [this] { Session->SetSelection(TClueListId::Clues, -1); });
 
     move(289, 183);
     FormCreate();
@@ -160,10 +160,8 @@ void TXwdGameMainForm::BuildMenus()
     Solve1 = item(Puzzle1, "&Solve...");
     Puzzle1->addSeparator();
     Save1 = item(Puzzle1, "Sa&ve", QKeySequence(Qt::CTRL | Qt::Key_S));
-    Save1->setEnabled(false);
     Puzzle1->addSeparator();
     Print1 = item(Puzzle1, "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P));
-    Print1->setEnabled(false);
     PrinterSetup1 = item(Puzzle1, "P&rinter Setup...");
     N4 = Puzzle1->addSeparator();
     N4->setVisible(false);
@@ -177,16 +175,12 @@ void TXwdGameMainForm::BuildMenus()
 
     Options1 = menuBar()->addMenu(QStringLiteral("&Options "));
     ScorePuzzle1 = item(Options1, "&Score Puzzle");
-    ScorePuzzle1->setEnabled(false);
     Clock1 = item(Options1, ShowClockCaption);
-    Clock1->setEnabled(false);
     ReverttoSaved1 = item(Options1, "&Revert to Saved");
-    ReverttoSaved1->setEnabled(false);
     Options1->addSeparator();
     SwapMouse1 = item(Options1, "Swap &Mouse");
     Options1->addSeparator();
     AutoArrange1 = item(Options1, "&Auto Arrange", QKeySequence(Qt::Key_F9));
-    AutoArrange1->setEnabled(false);
     ClueBarTop1 = item(Options1, "Clue &Bar Top");
     Preferences1 = item(Options1, "&Preferences...");
 
@@ -202,8 +196,16 @@ void TXwdGameMainForm::BuildMenus()
     Help1->addSeparator();
     About1 = item(Help1, "&About...");
 
+    // The solving aids' commands live on tool buttons only.
+    SolveLetter1 = new QAction(QStringLiteral("Solve letter"), this);
+    SolveWord1 = new QAction(QStringLiteral("Solve word"), this);
+    ShowAnswers1 = new QAction(QStringLiteral("Show puzzle answers"), this);
+
     Command(Solve1, &QAction::triggered, this, [this] { Solve1Click(); });
     Command(Save1, &QAction::triggered, this, [this] { SaveBtnClick(); });
+    Command(ReverttoSaved1, &QAction::triggered, this, [this] { ReverttoSaved1Click(); });
+    Command(SolveLetter1, &QAction::triggered, this, [this] { LetterBtnClick(); });
+    Command(SolveWord1, &QAction::triggered, this, [this] { WordBtnClick(); });
     Command(ScorePuzzle1, &QAction::triggered, this, [this] { ScoreBtnClick(); });
     Command(Clock1, &QAction::triggered, this, [this] { Clock1Click(); });
     Command(Exit1, &QAction::triggered, this, [this] { close(); });
@@ -214,17 +216,31 @@ void TXwdGameMainForm::BuildMenus()
         Command(history[i], &QAction::triggered, this, [this, i] { History1Click(i + 1); });
 }
 
-QToolButton* TXwdGameMainForm::AddButton(int left, const QString& hint, const QString& picture)
+QToolButton* TXwdGameMainForm::AddButton(int left, QAction* command, const QString& hint,
+                                         const QString& picture)
 {
+    // The menu items keep their own look: no tool picture beside them.
+    command->setIcon(XwdRes::ToolPicture(picture));
+    command->setIconVisibleInMenu(false);
+    command->setToolTip(hint);
     auto* b = new QToolButton(ToolBar1);
+    b->setDefaultAction(command);
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
     b->setGeometry(left, 2, 25, 26);
-    b->setIcon(XwdRes::ToolPicture(picture));
     b->setIconSize(QSize(16, 16));
-    b->setToolTip(hint);
-    b->setProperty("hint", hint);
+    b->installEventFilter(this);
     return b;
+}
+
+bool TXwdGameMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // A tool button shows its hint only while its command is available.
+    if (event->type() == QEvent::ToolTip) {
+        if (auto* b = qobject_cast<QToolButton*>(watched); b && !b->isEnabled())
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 QFrame* TXwdGameMainForm::AddSeparator(int left)
@@ -241,38 +257,48 @@ void TXwdGameMainForm::BuildToolBar()
     ToolBar1->setFixedHeight(ToolBarHeight);
     ToolBar1->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
-    OpenBtn = AddButton(2, QStringLiteral("Solve a puzzle"), QStringLiteral("open"));
-    SaveBtn = AddButton(27, QStringLiteral("Save this puzzle"), QStringLiteral("save"));
+    OpenBtn = AddButton(2, Solve1, QStringLiteral("Solve a puzzle"), QStringLiteral("open"));
+    SaveBtn = AddButton(27, Save1, QStringLiteral("Save this puzzle"), QStringLiteral("save"));
     Sep1 = AddSeparator(55);
-    LetterBtn = AddButton(60, QStringLiteral("Solve letter"), QStringLiteral("letter"));
-    WordBtn = AddButton(85, QStringLiteral("Solve word"), QStringLiteral("word"));
-    CheatBtn = AddButton(110, QStringLiteral("Show puzzle answers"), QStringLiteral("cheat"));
-    ScoreBtn = AddButton(135, QStringLiteral("Score puzzle solution"), QStringLiteral("score"));
+    LetterBtn = AddButton(60, SolveLetter1, QStringLiteral("Solve letter"), QStringLiteral("letter"));
+    WordBtn = AddButton(85, SolveWord1, QStringLiteral("Solve word"), QStringLiteral("word"));
+    CheatBtn = AddButton(110, ShowAnswers1, QStringLiteral("Show puzzle answers"),
+                         QStringLiteral("cheat"));
+    ScoreBtn = AddButton(135, ScorePuzzle1, QStringLiteral("Score puzzle solution"),
+                         QStringLiteral("score"));
     Sep2 = AddSeparator(163);
-    ClockBtn = AddButton(168, QString::fromLatin1(ShowClockHint), QStringLiteral("clock"));
-    PrintBtn = AddButton(193, QStringLiteral("Print crossword"), QStringLiteral("print"));
-    DictBtn = AddButton(218, QStringLiteral("Open dictionary"), QStringLiteral("dict"));
+    ClockBtn = AddButton(168, Clock1, QString::fromLatin1(ShowClockHint), QStringLiteral("clock"));
+    PrintBtn = AddButton(193, Print1, QStringLiteral("Print crossword"), QStringLiteral("print"));
+    DictBtn = AddButton(218, Dictionary1, QStringLiteral("Open dictionary"), QStringLiteral("dict"));
     Sep3 = AddSeparator(246);
-    ExitBtn = AddButton(251, QStringLiteral("Exit Lexaro"), QStringLiteral("exit"));
+    ExitBtn = AddButton(251, Exit1, QStringLiteral("Exit Lexaro"), QStringLiteral("exit"));
     ProgBar = new QProgressBar(ToolBar1);
     ProgBar->setGeometry(300, 7, 100, 16);
     ProgBar->setRange(0, 100);
     ProgBar->setTextVisible(false);
     ProgBar->hide();
 
-    for (QWidget* w : {SaveBtn, LetterBtn, WordBtn, CheatBtn, ScoreBtn, ClockBtn, PrintBtn}) {
+    for (QWidget* w : {SaveBtn, LetterBtn, WordBtn, CheatBtn, ScoreBtn, ClockBtn, PrintBtn})
         w->hide();
-        w->setEnabled(false);
-    }
     Sep2->hide();
-    DictBtn->setEnabled(false);
+    Dictionary1->setEnabled(false);
+    SetPuzzleState(TPuzzleState::NoPuzzle);
 
-    connect(OpenBtn, &QToolButton::clicked, Solve1, &QAction::trigger);
-    connect(SaveBtn, &QToolButton::clicked, Save1, &QAction::trigger);
-    connect(PrintBtn, &QToolButton::clicked, Print1, &QAction::trigger);
-    connect(ScoreBtn, &QToolButton::clicked, ScorePuzzle1, &QAction::trigger);
-    Command(ClockBtn, &QToolButton::clicked, this, [this] { ClockBtnClick(); });
-    Command(ExitBtn, &QToolButton::clicked, this, [this] { close(); });
+    // The answers show for exactly as long as the button is held down.
+    Command(CheatBtn, &QToolButton::pressed, this, [this] { CheatBtnMouseDown(); });
+    Command(CheatBtn, &QToolButton::released, this, [this] { CheatBtnMouseUp(); });
+}
+
+void TXwdGameMainForm::SetPuzzleState(TPuzzleState state)
+{
+    FPuzzleState = state;
+    const bool open = state == TPuzzleState::PuzzleOpen;
+    for (QAction* a : {Save1, Print1, ScorePuzzle1, ReverttoSaved1, SolveLetter1, SolveWord1,
+                       ShowAnswers1})
+        a->setEnabled(open);
+    // Once a puzzle has been open, the clock and the arrangement stay.
+    for (QAction* a : {Clock1, AutoArrange1})
+        a->setEnabled(state != TPuzzleState::NoPuzzle);
 }
 
 void TXwdGameMainForm::showEvent(QShowEvent* event)
@@ -312,8 +338,6 @@ void TXwdGameMainForm::ReadLookSettings()
 void TXwdGameMainForm::ReadToolSettings()
 {
     Dictionary1->setEnabled(!XwdKeys::DictPath.Read().isEmpty());
-    DictBtn->setEnabled(Dictionary1->isEnabled());
-    DictBtn->setToolTip(Dictionary1->isEnabled() ? DictBtn->property("hint").toString() : QString());
     Thesaurus1->setEnabled(!XwdKeys::ThesPath.Read().isEmpty());
     SoundsEnabled = XwdKeys::PlaySounds.Read();
 }
@@ -350,9 +374,6 @@ void TXwdGameMainForm::SetUpPuzzleWindows()
         MoveLeft(DictBtn, RightEdge(PrintBtn));
         MoveLeft(Sep3, RightEdge(DictBtn) + 3);
         MoveLeft(ExitBtn, RightEdge(Sep3) + 1);
-        Clock1->setEnabled(true);
-        ClockBtn->setEnabled(true);
-        AutoArrange1->setEnabled(true);
         ClueBar->show();
 
         // The window manager maximises asynchronously: wait briefly for the
@@ -379,11 +400,17 @@ void TXwdGameMainForm::SetUpPuzzleWindows()
 
     const QList<QMdiSubWindow*> old = MdiArea->subWindowList(QMdiArea::CreationOrder);
     for (auto it = old.rbegin(); it != old.rend(); ++it) {
+        // Released later: until then they must not answer the session.
+        Session->disconnect(*it);
+        for (QObject* child : (*it)->findChildren<QObject*>())
+            Session->disconnect(child);
         (*it)->hide();
         (*it)->deleteLater();
     }
+    Session->SetSelection(TClueListId::Clues, -1);
+    Session->SetSelection(TClueListId::Down, -1);
 
-    XwdGameGridForm = new TXwdGameGridForm(MdiArea);
+    XwdGameGridForm = new TXwdGameGridForm(MdiArea, Session);
 
     QString base = QFileInfo(CurrentPuzzleFile).fileName();
     base.chop(4);
@@ -395,24 +422,12 @@ void TXwdGameMainForm::SetUpPuzzleWindows()
             new TXwdGameClueDownForm(MdiArea, Session, XwdGameGridForm->Frame(), XwdGameClueForm);
 
     PlaceClueBar(XwdKeys::CluesOnBottom.Read() != 0);
-    ClueBar->clear();
+    Session->SetClueBarText(QString());
     XwdKeys::CurrentPuzzle.Write(CurrentPuzzleFile);
     if (!CurrentPuzzleFile.isEmpty())
         RebuildHistory();
     if (GameClockForm && GameClockForm->isVisible())
         GameClockForm->ResetClock();
-}
-
-void TXwdGameMainForm::SetPuzzleState(TPuzzleState state)
-{
-    FPuzzleState = state;
-    const bool on = state == TPuzzleState::PuzzleOpen;
-    for (QAction* a : {Save1, Print1, ScorePuzzle1, ReverttoSaved1})
-        a->setEnabled(on);
-    for (QToolButton* b : {SaveBtn, LetterBtn, WordBtn, CheatBtn, ScoreBtn, PrintBtn}) {
-        b->setEnabled(on);
-        b->setToolTip(on ? b->property("hint").toString() : QString());
-    }
 }
 
 namespace {
@@ -573,6 +588,70 @@ void TXwdGameMainForm::SaveBtnClick()
     SavePuzzle(CurrentPuzzleFile);
 }
 
+bool TXwdGameMainForm::Confirm(const QString& question)
+{
+    if (ConfirmBox)
+        return ConfirmBox(question);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question,
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void TXwdGameMainForm::ReverttoSaved1Click()
+{
+    if (SoundsEnabled > 0 && SoundFX) {
+        if (SoundsEnabled == 1)
+            SoundFX->PlayRevertSound();
+        else
+            SoundFX->PlayRevertSpeech();
+    }
+    if (!Confirm(QString::fromLatin1(RevertQuestion)))
+        return;
+    // Read aside first: a file that fails to read leaves the letters on
+    // the screen, and PuzzleModified, as they were.
+    TXwdPuzzle record;
+    ReadPuzzleFile(record, CurrentPuzzleFile);
+    Puzzle = record;
+    Session->ResetEntries();
+    Session->SetClueBarText(QString());
+    if (Session->Selection(TClueListId::Clues) >= 0)
+        Session->SetSelection(TClueListId::Clues, -1);
+    if (XwdGameGridForm)
+        XwdGameGridForm->setFocus(Qt::OtherFocusReason);
+    PuzzleModified = false;
+}
+
+void TXwdGameMainForm::LetterBtnClick()
+{
+    if (XwdGameGridForm)
+        XwdGameGridForm->FormKeyPress('+');
+}
+
+void TXwdGameMainForm::WordBtnClick()
+{
+    if (!XwdGameGridForm)
+        return;
+    // Each "+" fills a square and moves on; the word ends within its length,
+    // which no word exceeds.
+    int passes = 0;
+    do
+        XwdGameGridForm->FormKeyPress('+');
+    while (Session->Direction != 0 && ++passes < XwdMaxSize);
+}
+
+void TXwdGameMainForm::CheatBtnMouseDown()
+{
+    if (XwdGameGridForm)
+        XwdGameGridForm->RevealAnswers();
+}
+
+void TXwdGameMainForm::CheatBtnMouseUp()
+{
+    if (XwdGameGridForm)
+        XwdGameGridForm->FormPaint();
+}
+
 void TXwdGameMainForm::PrintBtnClick()
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), QStringLiteral("Print the puzzle?"),
@@ -629,19 +708,17 @@ void TXwdGameMainForm::StartOver()
     // Until the save below succeeds the file still holds the old letters, so
     // that closing tries again if it fails.
     PuzzleModified = true;
-    if (XwdGameGridForm) {
-        XwdGameGridForm->Direction = 0;
-        XwdGameGridForm->FormPaint();
-    }
-    emit ClearClueListSelection();
-    ClueBar->clear();
+    Session->ResetEntries();
+    // The Down Clues list keeps its selection.
+    Session->SetSelection(TClueListId::Clues, -1);
+    Session->SetClueBarText(QString());
     SavePuzzle(CurrentPuzzleFile);
 }
 
 void TXwdGameMainForm::RecyclePuzzle()
 {
     SetPuzzleState(TPuzzleState::PuzzleInTrash);
-    ClueBar->clear();
+    Session->SetClueBarText(QString());
     XwdProcs->RecyclePuzzleFile(CurrentPuzzleFile);
     XwdKeys::CurrentPuzzle.Write(QString());
     XwdKeys::HistoryPuzzle1.Write(QString());
@@ -661,13 +738,12 @@ void TXwdGameMainForm::ClockBtnClick()
     } else {
         GameClockForm->hide();
     }
-    const char* hint = showing ? HideClockHint : ShowClockHint;
-    ClockBtn->setProperty("hint", QString::fromLatin1(hint));
-    ClockBtn->setToolTip(QString::fromLatin1(hint));
+    // The button shares the menu item's action, and with it the hint.
+    Clock1->setToolTip(QString::fromLatin1(showing ? HideClockHint : ShowClockHint));
     Clock1->setText(QString::fromLatin1(showing ? HideClockCaption : ShowClockCaption));
 }
 
 void TXwdGameMainForm::Clock1Click()
 {
-    ClockBtn->click();
+    ClockBtnClick();
 }

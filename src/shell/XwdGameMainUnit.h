@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class QAction;
 class QFrame;
 class QLabel;
@@ -56,7 +58,12 @@ public:
     QAction* Purchase1;
     QAction* About1;
 
-    // Tool bar.
+    // The solving aids have tool buttons only.
+    QAction* SolveLetter1;
+    QAction* SolveWord1;
+    QAction* ShowAnswers1;
+
+    // Tool bar. Each button shares its command's action.
     QFrame* ToolBar1;
     QToolButton* OpenBtn;
     QToolButton* SaveBtn;
@@ -76,8 +83,13 @@ public:
     QLabel* LogoPanel;
     QLabel* ClueBar;
     QMdiArea* MdiArea; // the client area of the puzzle windows
-    TXwdSession* Session; // where the puzzle windows meet
     QString HelpFile;  // the help collection beside the program
+    // The open puzzle's current word, list selections and clue bar text,
+    // shared with the puzzle windows.
+    TXwdSession* Session;
+
+    // Test seam: replaces the modal Yes/No question box; true for Yes.
+    std::function<bool(const QString& question)> ConfirmBox;
 
     void ReadLookSettings();
     void ReadToolSettings();
@@ -85,8 +97,9 @@ public:
     void SetBackground(const QColor& colour);
     void RebuildHistory();
     void ShowProgress();
-    // The one place that enables and disables the puzzle commands (menu
-    // items and tool buttons with their hints) for a state.
+    // The one place that enables and disables the puzzle commands for a
+    // state; a tool button shares its command's action, and shows its hint
+    // only while enabled.
     void SetPuzzleState(TPuzzleState state);
     TPuzzleState PuzzleState() const { return FPuzzleState; }
 
@@ -97,6 +110,11 @@ public:
     void OpenChosenPuzzle(const QString& chosenFile);
     void History1Click(int item); // item 1..3
     void SaveBtnClick();
+    void ReverttoSaved1Click();
+    void LetterBtnClick();
+    void WordBtnClick();
+    void CheatBtnMouseDown();
+    void CheatBtnMouseUp();
     // Asks, animates the progress bar, prints to the chosen printer.
     void PrintBtnClick();
     void PrinterSetup1Click();
@@ -109,13 +127,7 @@ public:
     static const char* const HideClockHint;
     static const char* const ShowClockCaption;
     static const char* const HideClockCaption;
-
-signals:
-    // Start Over ended the current word: the Clues (or Across Clues) list
-    // drops its selection; the Down Clues list keeps its own.
-    void ClearClueListSelection();
-
-public:
+    static const char* const RevertQuestion;
 
     // Messages of the failed opens.
     static const char* const NotAvailableMessage;
@@ -125,6 +137,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
@@ -145,7 +158,8 @@ private:
     // What the score card's Start Over and Recycle Bin do.
     void StartOver();
     void RecyclePuzzle();
-    QToolButton* AddButton(int left, const QString& hint, const QString& picture);
+    QToolButton* AddButton(int left, QAction* command, const QString& hint, const QString& picture);
+    bool Confirm(const QString& question);
     QFrame* AddSeparator(int left);
 
     QWidget* FClientHost;

@@ -6,6 +6,7 @@
 #include "XwdGeneralError.h"
 #include "XwdNumbering.h"
 #include "XwdPuzzle.h"
+#include "XwdSession.h"
 #include "XwdSettings.h"
 
 #include <QFile>
@@ -86,11 +87,12 @@ class TestXwdGameGrid : public QObject {
 private:
     QTemporaryDir FHome;
     QMdiArea* FArea = nullptr;
+    TXwdSession FSession;
     TXwdGameGridForm* FGrid = nullptr;
 
     void Open()
     {
-        FGrid = new TXwdGameGridForm(FArea);
+        FGrid = new TXwdGameGridForm(FArea, &FSession);
         XwdGameGridForm = FGrid;
     }
 

@@ -7,6 +7,7 @@
 #include "XwdGameGridUnit.h"
 #include "XwdGameProcsUnit.h"
 #include "XwdScoring.h"
+#include "XwdSession.h"
 #include "XwdSettings.h"
 
 #include <QElapsedTimer>
@@ -89,12 +90,13 @@ class TestScore : public QObject {
     Q_OBJECT
 
     QMdiArea* FArea = nullptr;
+    TXwdSession FSession;
     TXwdGameGridForm* FGrid = nullptr;
     RecordingSoundPlayer* FSounds = nullptr;
 
     void Open(int cell)
     {
-        FGrid = new TXwdGameGridForm(FArea);
+        FGrid = new TXwdGameGridForm(FArea, &FSession);
         XwdGameGridForm = FGrid;
         const int side = 5 * cell + 1;
         FGrid->Frame()->resize(FGrid->Frame()->OuterSizeFor(QSize(side, side)));

@@ -16,10 +16,10 @@
 #include "XwdSession.h"
 
 #include <QDirIterator>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -129,7 +129,10 @@ class TestScoreCard : public QObject {
         for (QToolButton* b : {FForm->SaveBtn, FForm->LetterBtn, FForm->WordBtn, FForm->CheatBtn,
                                FForm->ScoreBtn, FForm->PrintBtn}) {
             QCOMPARE(b->isEnabled(), on);
-            QCOMPARE(b->toolTip().isEmpty(), !on);
+            // The hint shows only while the button is enabled.
+            QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), b->mapToGlobal(QPoint(5, 5)));
+            QObject* form = FForm.get();
+            QCOMPARE(form->eventFilter(b, &help), !on);
         }
         // Never touched by scoring.
         QVERIFY(FForm->Clock1->isEnabled());
@@ -188,10 +191,9 @@ private slots:
         XwdGameGridForm->Direction = 1;
         XwdGameGridForm->Cursor = QPoint(2, 2);
         FForm->ClueBar->setText(QStringLiteral("a clue"));
-        QSignalSpy clueList(FForm.get(), &TXwdGameMainForm::ClearClueListSelection);
-        FForm->Session->SetSelection(TClueListId::Clues, 1);
-        FForm->Session->SetSelection(TClueListId::Down, 1);
-        QCOMPARE(XwdGameClueForm->ClueList->currentRow(), 1);
+        FForm->Session->SetSelection(TClueListId::Clues, 3);
+        FForm->Session->SetSelection(TClueListId::Down, 2);
+        QCOMPARE(XwdGameClueForm->ClueList->currentRow(), 3);
 
         const TCardSeen seen = Score(StartOver);
         QCOMPARE(seen.banner, QStringLiteral("PUZZLE INCORRECT!"));
@@ -202,9 +204,9 @@ private slots:
         QCOMPARE(ReadRaw(PathOf("a.xwd")), QByteArray(Puzzle.Bytes(), int(XwdRecordSize)));
         QVERIFY(!PuzzleModified);
         QCOMPARE(XwdGameGridForm->Direction, 0);
-        QCOMPARE(clueList.count(), 1);
+        QCOMPARE(FForm->Session->Selection(TClueListId::Clues), -1);
+        QCOMPARE(FForm->Session->Selection(TClueListId::Down), 2); // kept
         QCOMPARE(XwdGameClueForm->ClueList->currentRow(), -1);
-        QCOMPARE(FForm->Session->Selection(TClueListId::Down), 1);
         QVERIFY(FForm->ClueBar->text().isEmpty());
         VerifyPuzzleCommands(true);
         QCOMPARE(ReadSetting(QStringLiteral("CurrentPuzzle"), ""), PathOf("a.xwd"));

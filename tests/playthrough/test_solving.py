@@ -1,0 +1,165 @@
+"""Solving in the grid: a click and a typed word, saving with Ctrl+S,
+reverting to the saved file, and the answers shown while the reveal button
+is held down."""
+
+import unittest
+
+from harness import (BLOCK, ENTRIES, GRID, PlaythroughCase, answer, grid_size, read_record,
+                     wait_until)
+
+# pocket.xwd:  # C A R D
+#              R A D I O
+#              I C O N S
+#              B A R G E
+#              S O N S #
+
+# The reveal button's place in the tool bar (design left 110, 25 x 26 at
+# y = 2), below a menu bar of about 22 pixels.
+CHEAT_BUTTON = (110 + 12, 22 + 2 + 13)
+
+
+def is_yellow(rgb):
+    r, g, b = rgb
+    return r > 220 and g > 220 and b < 60
+
+
+def is_grey(rgb):
+    r, g, b = rgb
+    return max(r, g, b) - min(r, g, b) < 12 and 96 <= r <= 160
+
+
+def is_ink(rgb):
+    return sum(rgb) < 3 * 64
+
+
+def entries_of(path):
+    record = read_record(path)
+    return bytes(record[ENTRIES:ENTRIES + GRID * GRID])
+
+
+def entry(record, x, y):
+    return record[ENTRIES + (x - 1) * GRID + (y - 1)]
+
+
+class Solving(PlaythroughCase):
+    def open_pocket(self):
+        self.path = self.copy_demo("pocket")
+        self.size = grid_size(read_record(self.path))
+        self.main = self.start_game()
+        self.solve("pocket")
+        self.wait_until_maximised(self.main)
+        shot, self.left, self.top, self.cell = self.wait_grid(self.size, fail_on_error_box=True)
+        self.grid = (self.left, self.top, self.cell)
+        return shot
+
+    def inner(self, x, y):
+        """The middle of square (x, y), clear of its outline and number."""
+        m = self.cell // 5
+        return (self.left + (x - 1) * self.cell + m, self.top + (y - 1) * self.cell + m,
+                self.cell - 2 * m, self.cell - 2 * m)
+
+    def client_origin(self, wid):
+        """The absolute top-left of the window's client area, as the X server
+        has it (under a reparenting window manager)."""
+        info = self.x("xwininfo", "-id", str(wid))
+        value = {k.strip(): v.strip() for k, v in
+                 (line.split(":", 1) for line in info.splitlines() if "Absolute upper-left" in line)}
+        return int(value["Absolute upper-left X"]), int(value["Absolute upper-left Y"])
+
+    def letter_squares(self):
+        record = read_record(self.path)
+        return [(x, y) for y in range(1, self.size + 1) for x in range(1, self.size + 1)
+                if answer(record, x, y) != BLOCK]
+
+    def settled_shot(self, check, what):
+        """A screenshot once check(shot) holds."""
+        return wait_until(lambda: (lambda s: check(s) and s)(self.screenshot()), 10, what,
+                          interval=0.1)
+
+    def test_click_and_typed_word_show_in_grid_and_file_after_ctrl_s(self):
+        self.open_pocket()
+        before = entries_of(self.path)
+        self.click_square(self.grid, 2, 1)
+        shot = self.settled_shot(lambda s: s.count(self.inner(4, 1), is_yellow) > 0,
+                                 "the clicked word in yellow")
+        self.assertEqual(shot.count(self.inner(2, 3), is_yellow), 0)
+
+        self.type("card")
+        shot = self.settled_shot(lambda s: all(s.count(self.inner(x, 1), is_ink) > 0
+                                               for x in range(2, 6)),
+                                 "the typed letters in the grid")
+        # Past the word's end no word is current: no yellow anywhere.
+        self.assertEqual(shot.count(self.inner(5, 1), is_yellow), 0)
+        self.assertEqual(entries_of(self.path), before, "nothing written before saving")
+
+        self.key("ctrl+s")
+        wait_until(lambda: entries_of(self.path) != before, 10, "the save")
+        record = read_record(self.path)
+        self.assertEqual([entry(record, x, 1) for x in range(2, 6)], list(b"CARD"))
+        self.assertEqual(sum(1 for b in entries_of(self.path) if b), 4)
+        self.quit_game()
+
+    def test_revert_restores_the_saved_letters(self):
+        self.open_pocket()
+        self.click_square(self.grid, 1, 2)
+        self.type("rad")
+        self.key("ctrl+s")
+        wait_until(lambda: entry(read_record(self.path), 3, 2) == ord("D"), 10, "the save")
+        saved = read_record(self.path)
+
+        self.click_square(self.grid, 1, 3)
+        self.type("ico")
+        self.settled_shot(lambda s: s.count(self.inner(3, 3), is_ink) > 0, "the unsaved letters")
+        self.menu("o", "r")
+        self.wait_window("Confirm")
+        self.key("Return")  # Yes
+        self.wait_window_gone("Confirm")
+        shot = self.settled_shot(lambda s: s.count(self.inner(1, 3), is_ink) == 0,
+                                 "the unsaved letters gone")
+        for x in range(1, 4):
+            self.assertEqual(shot.count(self.inner(x, 3), is_ink), 0)
+            self.assertGreater(shot.count(self.inner(x, 2), is_ink), 0)
+        # No word is current after reverting, and the file is as saved.
+        self.assertEqual(shot.count((self.left, self.top, self.cell * self.size,
+                                     self.cell * self.size), is_yellow), 0)
+        self.assertEqual(read_record(self.path), saved)
+
+        # Typing does nothing until a square is chosen; closing writes nothing new.
+        self.type("x")
+        self.quit_game()
+        self.assertEqual(read_record(self.path), saved)
+
+    def test_answers_show_in_grey_while_the_reveal_button_is_held(self):
+        self.open_pocket()
+        self.click_square(self.grid, 2, 1)
+        self.type("c")
+        self.settled_shot(lambda s: s.count(self.inner(2, 1), is_ink) > 0, "the typed letter")
+        empty = [sq for sq in self.letter_squares() if sq != (2, 1)]
+
+        cx, cy = self.client_origin(self.main)
+        self.x("xdotool", "mousemove", "--sync", str(cx + CHEAT_BUTTON[0]),
+               str(cy + CHEAT_BUTTON[1]), "mousedown", "1")
+        try:
+            shot = self.settled_shot(
+                lambda s: all(s.count(self.inner(x, y), is_grey) > 0 for x, y in empty),
+                "every answer in grey")
+            for x, y in self.letter_squares():
+                self.assertEqual(shot.count(self.inner(x, y), is_ink), 0, f"square {x},{y}")
+                self.assertEqual(shot.count(self.inner(x, y), is_yellow), 0, f"square {x},{y}")
+        finally:
+            self.x("xdotool", "mouseup", "1")
+
+        shot = self.settled_shot(lambda s: s.count(self.inner(3, 1), is_yellow) > 0,
+                                 "the entries and the highlight back")
+        for x, y in empty:
+            self.assertEqual(shot.count(self.inner(x, y), is_grey), 0, f"square {x},{y}")
+        self.assertGreater(shot.count(self.inner(2, 1), is_ink), 0)
+        # Nothing was written into the entries.
+        self.key("ctrl+s")
+        wait_until(lambda: entry(read_record(self.path), 2, 1) == ord("C"), 10, "the save")
+        self.assertEqual(sum(1 for b in entries_of(self.path) if b), 1)
+        self.quit_game()
+
+
+if __name__ == "__main__":
+    unittest.main()
