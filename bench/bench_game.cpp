@@ -1,12 +1,14 @@
 // Prints the median times of start-up, opening a 23 x 23 puzzle, a full
-// repaint of its grid, one typed letter and one click that chooses a word
-// and its clue in the classic look, and the peak memory of the process.
+// repaint of its grid, one typed letter, one click that chooses a word and
+// its clue in the classic look, a full fill of a clue list of 180 long
+// clues, and the peak memory of the process.
 //   bench_game [runs]     (QT_QPA_PLATFORM=offscreen or under Xvfb)
 
 #include "RecordingSoundPlayer.h"
 #include "SFXUnit.h"
 #include "XwdApplication.h"
 #include "XwdFolders.h"
+#include "XwdGameClueUnit.h"
 #include "XwdGameGridUnit.h"
 #include "XwdGameMainUnit.h"
 #include "XwdGameProcsUnit.h"
@@ -55,6 +57,31 @@ void WriteBigPuzzle(const QString& path)
     SavePuzzleRecord(p, path);
 }
 
+// 23 x 23 with 180 words, the most a puzzle can have, each clue 80
+// characters long.
+void WriteFullCluePuzzle(const QString& path)
+{
+    TXwdPuzzle p;
+    p.Clear();
+    p.SetSize(23);
+    for (int y = 1; y <= 23; ++y)
+        for (int x = 1; x <= 23; ++x) {
+            const bool black = ((x + y) % 2 == 0 && y % 3 == 0) || ((x + y) % 3 == 0 && x % 2 == 0);
+            p.SetAnswer(x, y, black ? BlockChar : std::uint8_t('A' + (x * y) % 26));
+        }
+    int slot = 0;
+    for (int y = 1; y <= 23; ++y)
+        for (int x = 1; x <= 23; ++x) {
+            const int a = IsAcrossStart(p, x, y) ? ++slot : 0;
+            const int d = IsDownStart(p, x, y) ? ++slot : 0;
+            p.SetClueRefs(x, y, std::uint16_t(a), std::uint16_t(d));
+        }
+    const QByteArray words = "Long clue with several words in it that will need wrapping in a narrow list ";
+    for (int k = 1; k <= std::min(slot, XwdClueSlots); ++k)
+        p.SetClueText(k, (QByteArray::number(k) + ' ' + words + words).left(XwdMaxClueLength));
+    SavePuzzleRecord(p, path);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -68,8 +95,10 @@ int main(int argc, char** argv)
     QDir::setCurrent(home.path());
     QDir().mkpath(PuzzleFolder());
     WriteBigPuzzle(PuzzleFolder() + QStringLiteral("big.xwd"));
+    WriteFullCluePuzzle(PuzzleFolder() + QStringLiteral("clues180.xwd"));
 
-    std::vector<double> startUp, open, repaint, typed, classicClick;
+    std::vector<double> startUp, open, repaint, typed, classicClick, fill, fillShown;
+    int entries = 0;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;
         t.start();
@@ -109,6 +138,21 @@ int main(int argc, char** argv)
             QCoreApplication::sendPostedEvents();
             typed.push_back(t.nsecsElapsed() / 1e6);
         }
+
+        // The plain look's list of every clue, refilled whole.
+        form->OpenChosenPuzzle(QStringLiteral("clues180.xwd"));
+        QCoreApplication::processEvents();
+        TXwdClueList* list = XwdGameClueForm->ClueList;
+        for (int k = 0; k < 20; ++k) {
+            t.restart();
+            XwdGameClueForm->FillList();
+            fill.push_back(t.nsecsElapsed() / 1e6);
+            list->doItemsLayout();
+            list->viewport()->repaint();
+            QCoreApplication::processEvents(); // heights set by painting
+            fillShown.push_back(t.nsecsElapsed() / 1e6);
+        }
+        entries = list->count();
         delete form;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -149,6 +193,8 @@ int main(int argc, char** argv)
     std::printf("full repaint 23x23 grid   %.3f ms (median)\n", Median(repaint));
     std::printf("typed letter to redrawn   %.3f ms (median)\n", Median(typed));
     std::printf("classic click, word+clue  %.3f ms (median)\n", Median(classicClick));
+    std::printf("clue list fill, %d entries %.3f ms (median)\n", entries, Median(fill));
+    std::printf("  the same, laid out, shown %.3f ms (median)\n", Median(fillShown));
     std::printf("peak memory (max RSS)     %.1f MiB\n", ru.ru_maxrss / 1024.0);
     return 0;
 }

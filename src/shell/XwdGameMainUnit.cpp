@@ -7,6 +7,8 @@
 #include "XwdErrors.h"
 #include "XwdFolders.h"
 #include "XwdGameClockUnit.h"
+#include "XwdGameClueDownUnit.h"
+#include "XwdGameClueUnit.h"
 #include "XwdGameGridUnit.h"
 #include "XwdGameMiscUnit.h"
 #include "XwdGameProcsUnit.h"
@@ -482,6 +484,11 @@ void TXwdGameMainForm::SetUpPuzzleWindows()
     QString base = QFileInfo(CurrentPuzzleFile).fileName();
     base.chop(4);
     XwdGameGridForm->SetCaption(AsciiUpper(base) + QLatin1String(GridCaptionSuffix));
+
+    XwdGameClueForm = new TXwdGameClueForm(MdiArea, Session, XwdGameGridForm->Frame());
+    if (ClassicMode)
+        XwdGameClueDownForm =
+            new TXwdGameClueDownForm(MdiArea, Session, XwdGameGridForm->Frame(), XwdGameClueForm);
 
     PlaceClueBar(XwdKeys::CluesOnBottom.Read() != 0);
     Session->SetClueBarText(QString());

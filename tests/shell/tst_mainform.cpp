@@ -8,9 +8,12 @@
 #include "XwdDlgUnit.h"
 #include "XwdErrors.h"
 #include "XwdFolders.h"
+#include "XwdGameClueDownUnit.h"
+#include "XwdGameClueUnit.h"
 #include "XwdGameGridUnit.h"
 #include "XwdGameMainUnit.h"
 #include "XwdGameProcsUnit.h"
+#include "XwdSession.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -241,7 +244,10 @@ private slots:
         QVERIFY(XwdGameGridForm);
         QCOMPARE(XwdGameGridForm->Frame()->windowTitle(),
                  QStringLiteral("SAMPLE - a Lexaro 6 Game Edition DEMO puzzle"));
-        QCOMPARE(FForm->MdiArea->subWindowList().size(), 1);
+        // The grid window, then the one clue window of the plain look.
+        QVERIFY(XwdGameClueForm);
+        QCOMPARE(FForm->MdiArea->subWindowList(QMdiArea::CreationOrder),
+                 QList<QMdiSubWindow*>({XwdGameGridForm->Frame(), XwdGameClueForm->Frame()}));
         QCOMPARE(ReadSetting(QStringLiteral("CurrentPuzzle"), ""), PathOf("sample.xwd"));
         QCOMPARE(VisibleHistory(), QStringList({"&1 SAMPLE"}));
         QVERIFY(FForm->N4->isVisible());
@@ -254,10 +260,51 @@ private slots:
         TXwdGameGridForm* first = XwdGameGridForm;
         Open(QStringLiteral("other"));
         QVERIFY(XwdGameGridForm != first);
-        QCOMPARE(FForm->MdiArea->subWindowList().size(), 1);
+        QCOMPARE(FForm->MdiArea->subWindowList().size(), 2);
         QCOMPARE(Puzzle.Size(), 7);
         QCOMPARE(FForm->MdiArea->background().color(), ColorOf(12632064));
         QCOMPARE(VisibleHistory(), QStringList({"&1 OTHER", "&2 SAMPLE"}));
+    }
+
+    // Classic look: the across window after the grid, then the down window;
+    // a clue chosen in a list reaches the clue bar without its number.
+    void classicLookAddsTheDownWindow()
+    {
+        TXwdPuzzle p = MakeRecord();
+        p.SetClueRefs(2, 1, 1, 2);
+        p.SetClueText(2, "Down from the top");
+        WriteRecord(PathOf("c.xwd"), p);
+        WriteSetting(QStringLiteral("ClassicLook"), 1);
+        MakeForm();
+        Open(QStringLiteral("c"));
+        QVERIFY(ClassicMode);
+        QVERIFY(XwdGameClueForm && XwdGameClueDownForm);
+        QCOMPARE(FForm->MdiArea->subWindowList(QMdiArea::CreationOrder),
+                 QList<QMdiSubWindow*>({XwdGameGridForm->Frame(), XwdGameClueForm->Frame(),
+                                        XwdGameClueDownForm->Frame()}));
+        QCOMPARE(XwdGameClueForm->Frame()->windowTitle(), QStringLiteral("Across Clues"));
+        QListWidget* down = XwdGameClueDownForm->DownClueList;
+        QCOMPARE(down->item(0)->text(), QStringLiteral("1 Down from the top"));
+        QTest::mouseClick(down->viewport(), Qt::LeftButton, {},
+                          down->visualItemRect(down->item(0)).center());
+        QCOMPARE(FForm->ClueBar->text(), QStringLiteral("Down from the top"));
+        QCOMPARE(FForm->Session->Direction, 2);
+        QCOMPARE(FForm->Session->Cursor, QPoint(2, 1));
+
+        // A letter typed in the list goes into the grid at the cursor.
+        QTest::keyClick(down, 'x');
+        QCOMPARE(Puzzle.Entry(2, 1), std::uint8_t('X'));
+        QCOMPARE(FForm->Session->Cursor, QPoint(2, 2));
+        QVERIFY(PuzzleModified);
+
+        // Back to the plain look: the down window goes with the old set.
+        WriteSetting(QStringLiteral("ClassicLook"), 0);
+        WriteRecord(PathOf("d.xwd"), MakeRecord());
+        FForm->ReadLookSettings();
+        Open(QStringLiteral("d"));
+        QVERIFY(!ClassicMode);
+        QCOMPARE(XwdGameClueDownForm, nullptr);
+        QCOMPARE(FForm->MdiArea->subWindowList().size(), 2);
     }
 
     void clueBarFollowsSetting()

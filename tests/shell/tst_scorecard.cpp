@@ -9,6 +9,7 @@
 #include "XwdApplication.h"
 #include "XwdFolders.h"
 #include "XwdGameClockUnit.h"
+#include "XwdGameClueUnit.h"
 #include "XwdGameGridUnit.h"
 #include "XwdGameMainUnit.h"
 #include "XwdGameProcsUnit.h"
@@ -192,6 +193,7 @@ private slots:
         FForm->ClueBar->setText(QStringLiteral("a clue"));
         FForm->Session->SetSelection(TClueListId::Clues, 3);
         FForm->Session->SetSelection(TClueListId::Down, 2);
+        QCOMPARE(XwdGameClueForm->ClueList->currentRow(), 3);
 
         const TCardSeen seen = Score(StartOver);
         QCOMPARE(seen.banner, QStringLiteral("PUZZLE INCORRECT!"));
@@ -204,6 +206,7 @@ private slots:
         QCOMPARE(XwdGameGridForm->Direction, 0);
         QCOMPARE(FForm->Session->Selection(TClueListId::Clues), -1);
         QCOMPARE(FForm->Session->Selection(TClueListId::Down), 2); // kept
+        QCOMPARE(XwdGameClueForm->ClueList->currentRow(), -1);
         QVERIFY(FForm->ClueBar->text().isEmpty());
         VerifyPuzzleCommands(true);
         QCOMPARE(ReadSetting(QStringLiteral("CurrentPuzzle"), ""), PathOf("a.xwd"));
