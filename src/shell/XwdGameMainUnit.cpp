@@ -396,13 +396,23 @@ void TXwdGameMainForm::SaveArrangement(TArrangeMode mode)
     XwdKeys::ScreenSquare.Write(CellSize);
     if (XwdGameGridForm)
         WriteFrameBounds(XwdKeys::ScreenBoundsGrid, XwdGameGridForm->Frame());
-    // Hidden or absent windows keep what was stored for them.
+    // Hidden or absent windows keep what was stored for them, ready for
+    // when they come back (the "Down Clues" window with the classic look).
+    if (XwdGameClueForm && !XwdGameClueForm->Frame()->isHidden())
+        WriteFrameBounds(XwdKeys::ScreenBoundsClues, XwdGameClueForm->Frame());
+    if (XwdProcs->IsFormOpen(XwdGameClueDownForm) && !XwdGameClueDownForm->Frame()->isHidden())
+        WriteFrameBounds(XwdKeys::ScreenBoundsDownClues, XwdGameClueDownForm->Frame());
 }
 
 void TXwdGameMainForm::AutoArrange1Click()
 {
     if (XwdGameGridForm)
         XwdGameGridForm->SizeGridWindow();
+    // The clue windows follow the grid's new place.
+    if (XwdGameClueForm)
+        XwdGameClueForm->PlaceWindow();
+    if (XwdProcs->IsFormOpen(XwdGameClueDownForm))
+        XwdGameClueDownForm->PlaceWindow();
     PlaceClueBar(XwdKeys::CluesOnBottom.Read() != 0);
 }
 

@@ -5,6 +5,8 @@
 #include "ShellFixture.h"
 #include "XwdApplication.h"
 #include "XwdFolders.h"
+#include "XwdGameClueDownUnit.h"
+#include "XwdGameClueUnit.h"
 #include "XwdGameGridUnit.h"
 #include "XwdGameMainUnit.h"
 #include "XwdGameProcsUnit.h"
@@ -83,13 +85,32 @@ private slots:
 
     // --- storing ------------------------------------------------------------
 
-    void customStoresTheGridsPlaceAndOuterSizeOnly()
+    void customStoresTheVisibleWindowsOnly_data()
     {
+        QTest::addColumn<bool>("classic");
+        QTest::addColumn<bool>("hideClues");
+        QTest::newRow("no Down window") << false << false;
+        QTest::newRow("classic look") << true << false;
+        QTest::newRow("clue window hidden") << true << true;
+    }
+
+    void customStoresTheVisibleWindowsOnly()
+    {
+        QFETCH(bool, classic);
+        QFETCH(bool, hideClues);
+        XwdKeys::ClassicLook.Write(classic ? 1 : 0);
+        XwdKeys::ScreenBoundsClues.Write(1, 2, 3, 4);
         XwdKeys::ScreenBoundsDownClues.Write(5, 6, 7, 8); // from an earlier classic look
         XwdKeys::CluesOnBottom.Write(0);
         MakeForm();
         Open();
+        QCOMPARE(bool(XwdGameClueDownForm), classic);
         GridFrame()->move(40, 30);
+        XwdGameClueForm->Frame()->setGeometry(300, 20, 250, 180);
+        if (classic)
+            XwdGameClueDownForm->Frame()->setGeometry(300, 210, 250, 170);
+        if (hideClues)
+            XwdGameClueForm->Frame()->hide();
         const int cell = CellSize;
 
         FForm->SaveArrangement(TArrangeMode::Custom);
@@ -102,7 +123,10 @@ private slots:
                                 frame->FrameHeight() + 5 * cell + 1));
         QCOMPARE(XwdKeys::ScreenSquare.Read(), cell);
         QCOMPARE(CellSize, cell); // not recomputed
-        QCOMPARE(XwdKeys::ScreenBoundsDownClues.Read(), QStringLiteral("5,6,7,8"));
+        QCOMPARE(XwdKeys::ScreenBoundsClues.Read(),
+                 hideClues ? QStringLiteral("1,2,3,4") : QStringLiteral("300,20,250,180"));
+        QCOMPARE(XwdKeys::ScreenBoundsDownClues.Read(),
+                 classic ? QStringLiteral("300,210,250,170") : QStringLiteral("5,6,7,8"));
         QCOMPARE(XwdKeys::CluesOnBottom.Read(), 0);
     }
 
@@ -145,22 +169,29 @@ private slots:
         QFETCH(bool, custom);
         MakeForm();
         Open();
-        QString expected = BoundsOf(GridFrame()); // automatic, at (8, 8)
+        QWidget* clues = XwdGameClueForm->Frame();
         if (custom) {
             GridFrame()->move(60, 50);
+            clues->move(400, 50);
             FForm->SaveArrangement(TArrangeMode::Custom);
-            expected = XwdKeys::ScreenBoundsGrid.Read();
         }
+        // Automatic: the grid at (8, 8), the clues beside it.
+        const QString grid = BoundsOf(GridFrame());
+        const QString list = BoundsOf(clues);
         const QString stored = XwdKeys::ScreenBoundsGrid.Read();
         XwdKeys::CluesOnBottom.Write(0);
 
-        // The player moves and resizes the window.
+        // The player moves and resizes the windows.
         GridFrame()->setGeometry(QRect(QPoint(200, 150), GridFrame()->size() + QSize(37, 37)));
-        QCOMPARE_NE(BoundsOf(GridFrame()), expected);
+        clues->move(10, 300);
+        QCOMPARE_NE(BoundsOf(GridFrame()), grid);
 
         FForm->AutoArrange1->trigger();
 
-        QCOMPARE(BoundsOf(GridFrame()), expected);
+        QCOMPARE(BoundsOf(GridFrame()), grid);
+        QCOMPARE(BoundsOf(clues), list);
+        if (custom)
+            QCOMPARE(clues->pos(), QPoint(400, 50));
         QCOMPARE(XwdKeys::ScreenBoundsGrid.Read(), stored); // stores nothing
         QVERIFY(!BarAtBottom());
     }
