@@ -1,0 +1,51 @@
+"""The Options menu's clue bar and mouse entries with a puzzle open: the bar
+moves to the top edge and back (the grid moves with the client area), and
+swapped buttons make a left click pick the down word."""
+
+import unittest
+
+from harness import PlaythroughCase, grid_size, read_record, wait_until
+
+CLUE_BAR_HEIGHT = 23
+
+
+def is_yellow(rgb):
+    r, g, b = rgb
+    return r > 220 and g > 220 and b < 60
+
+
+class OptionsArrangement(PlaythroughCase):
+    def test_clue_bar_edge_and_swapped_mouse(self):
+        path = self.copy_demo("pocket")
+        size = grid_size(read_record(path))
+        main = self.start_game()
+        self.solve("pocket")
+        self.wait_until_maximised(main)
+        _, left, top, cell = self.wait_grid(size, fail_on_error_box=True)
+
+        self.menu("o", "b")  # Clue Bar Top
+        wait_until(lambda: self.wait_grid(size)[2] == top + CLUE_BAR_HEIGHT, 10,
+                   "the grid below the clue bar")
+        self.assertEqual(self.read_settings().get("CluesOnBottom"), 0)
+
+        self.menu("o", "b")  # now Clue Bar Bottom
+        wait_until(lambda: self.wait_grid(size)[2] == top, 10, "the grid back at the top")
+        self.assertEqual(self.read_settings().get("CluesOnBottom"), 1)
+
+        self.menu("o", "m")  # Swap Mouse
+        wait_until(lambda: self.read_settings().get("MouseDir") == 2, 10, "MouseDir 2")
+        # pocket's first column below the black corner is the down word R I B S.
+        self.click_square((left, top, cell), 1, 2)
+        m = cell // 5
+
+        def inner(x, y):
+            return (left + (x - 1) * cell + m, top + (y - 1) * cell + m, cell - 2 * m, cell - 2 * m)
+
+        shot = wait_until(lambda: (lambda s: s.count(inner(1, 4), is_yellow) > 0 and s)(
+            self.screenshot()), 10, "the down word in yellow")
+        self.assertEqual(shot.count(inner(2, 2), is_yellow), 0, "the across word is not picked")
+        self.quit_game()
+
+
+if __name__ == "__main__":
+    unittest.main()
