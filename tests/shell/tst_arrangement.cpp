@@ -196,6 +196,18 @@ private slots:
         QVERIFY(!BarAtBottom());
     }
 
+    void movingAndLeavingStoreNothing()
+    {
+        MakeForm();
+        Open();
+        GridFrame()->move(120, 90);
+        XwdGameClueForm->Frame()->move(500, 90);
+        FForm->close();
+        for (const auto* key : {&XwdKeys::ScreenBoundsGrid, &XwdKeys::ScreenBoundsClues,
+                                &XwdKeys::ScreenBoundsDownClues})
+            QCOMPARE(key->Read(), QString());
+    }
+
     // --- the clue bar and the mouse -----------------------------------------
 
     void clueBarEntryNamesTheOtherEdge_data()
