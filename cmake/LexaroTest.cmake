@@ -1,6 +1,7 @@
 # lexaro_add_test(<name> SOURCES <files...> LIBS <targets...> [X11])
 # Qt Test executable run by CTest. Widget tests use the offscreen platform;
-# X11 tests run under xvfb-run when it is there.
+# X11 tests run under xvfb-run when it is there. Each test gets a home of its
+# own, so that tests running side by side never share a settings file.
 function(lexaro_add_test name)
   cmake_parse_arguments(T "X11" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -22,5 +23,8 @@ function(lexaro_add_test name)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
+  set(home ${CMAKE_CURRENT_BINARY_DIR}/home/${name})
+  file(MAKE_DIRECTORY ${home})
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "HOME=${home}")
   set_tests_properties(${name} PROPERTIES TIMEOUT 300)
 endfunction()
