@@ -18,13 +18,13 @@ class QVBoxLayout;
 class TXwdSession;
 struct TXwdPuzzle;
 
-// The states that decide which puzzle commands are available.
 // What SaveArrangement does with the window places.
 enum class TArrangeMode {
     Custom, // stores the visible windows' bounds
     Reset,  // clears every bound: the automatic arrangement
 };
 
+// The states that decide which puzzle commands are available.
 enum class TPuzzleState {
     NoPuzzle,      // nothing opened yet
     PuzzleOpen,    // a puzzle is open and has its file
