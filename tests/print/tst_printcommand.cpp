@@ -48,11 +48,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(QDir().mkpath(PuzzleFolder()));
-        XwdProcs = new TXwdProcs(this);
-        XwdProcs->ErrorBox = [](const QString&) {};
-        GeneralErrorBox = [this](const QString& m) { FGeneral << m; };
-        SoundFX = new TSoundFX(this);
-        SoundFX->SetPlayer(std::make_unique<RecordingSoundPlayer>());
+        InstallRecordingModules(this, [](const QString&) {}, [this](const QString& m) { FGeneral << m; });
         MiscWin = new TMiscWin(this);
         WriteRecord(PuzzleFolder() + QStringLiteral("paper.xwd"), NewspaperPuzzle());
     }

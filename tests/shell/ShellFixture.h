@@ -1,12 +1,43 @@
 #pragma once
 // Small puzzles on disk and a sandboxed home for the shell tests.
 
+#include "RecordingSoundPlayer.h"
+#include "SFXUnit.h"
+#include "XwdGameProcsUnit.h"
+#include "XwdGeneralError.h"
 #include "XwdPuzzle.h"
+#include "XwdSettings.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+// The modules the main window needs, with both error boxes and the sounds
+// recorded instead of shown and played.
+inline void InstallRecordingModules(QObject* owner, std::function<void(const QString&)> errorBox,
+                                    std::function<void(const QString&)> generalBox)
+{
+    XwdProcs = new TXwdProcs(owner);
+    XwdProcs->ErrorBox = std::move(errorBox);
+    GeneralErrorBox = std::move(generalBox);
+    SoundFX = new TSoundFX(owner);
+    SoundFX->SetPlayer(std::make_unique<RecordingSoundPlayer>());
+}
+
+// No settings, no puzzle, the start-up values of the program-wide flags.
+inline void ResetProgramState()
+{
+    QFile::remove(XwdSettings::FilePath());
+    Puzzle.Clear();
+    CurrentPuzzleFile.clear();
+    PuzzleModified = false;
+    SoundsEnabled = 1;
+    ClassicMode = false;
+}
 
 // A 5 x 5 grid with black corners; every letter square answers 'A' + column.
 inline TXwdPuzzle MakeRecord(int size = 5, std::uint8_t marker = 0)

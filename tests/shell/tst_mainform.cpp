@@ -70,21 +70,13 @@ private slots:
         FFolder = PuzzleFolder();
         QVERIFY(QDir().mkpath(FFolder));
         QVERIFY(QFileInfo(FFolder).canonicalFilePath() != QFileInfo(FDir.path()).canonicalFilePath());
-        XwdProcs = new TXwdProcs(this);
-        XwdProcs->ErrorBox = [this](const QString& m) { FErrors << m; };
-        GeneralErrorBox = [this](const QString& m) { FGeneral << m; };
-        SoundFX = new TSoundFX(this);
-        SoundFX->SetPlayer(std::make_unique<RecordingSoundPlayer>());
+        InstallRecordingModules(
+            this, [this](const QString& m) { FErrors << m; }, [this](const QString& m) { FGeneral << m; });
     }
 
     void init()
     {
-        QFile::remove(XwdSettings::FilePath());
-        Puzzle.Clear();
-        CurrentPuzzleFile.clear();
-        PuzzleModified = false;
-        SoundsEnabled = 1;
-        ClassicMode = false;
+        ResetProgramState();
         FErrors.clear();
         FGeneral.clear();
         XwdGameGridForm = nullptr;

@@ -145,21 +145,13 @@ private slots:
     {
         FFolder = PuzzleFolder();
         QVERIFY(QDir().mkpath(FFolder));
-        XwdProcs = new TXwdProcs(this);
-        XwdProcs->ErrorBox = [](const QString& m) { QFAIL(qPrintable(m)); };
-        GeneralErrorBox = [this](const QString& m) { FGeneral << m; };
-        SoundFX = new TSoundFX(this);
-        SoundFX->SetPlayer(std::make_unique<RecordingSoundPlayer>());
+        InstallRecordingModules(
+            this, [](const QString& m) { QFAIL(qPrintable(m)); }, [this](const QString& m) { FGeneral << m; });
     }
 
     void init()
     {
-        QFile::remove(XwdSettings::FilePath());
-        Puzzle.Clear();
-        CurrentPuzzleFile.clear();
-        PuzzleModified = false;
-        SoundsEnabled = 1;
-        ClassicMode = false;
+        ResetProgramState();
         FGeneral.clear();
         for (const QString& f : QDir(FFolder).entryList(QDir::Files)) {
             QFile::setPermissions(PathOf(f), QFile::ReadOwner | QFile::WriteOwner);

@@ -90,24 +90,15 @@ private slots:
     {
         QVERIFY(FDir.isValid());
         QVERIFY(QDir().mkpath(PuzzleFolder()));
-        XwdProcs = new TXwdProcs(this);
-        XwdProcs->ErrorBox = [](const QString&) {};
-        GeneralErrorBox = [this](const QString& m) { FGeneral << m; };
-        SoundFX = new TSoundFX(this);
-        SoundFX->SetPlayer(std::make_unique<RecordingSoundPlayer>());
+        InstallRecordingModules(this, [](const QString&) {}, [this](const QString& m) { FGeneral << m; });
     }
 
     void init()
     {
-        QFile::remove(XwdSettings::FilePath());
+        ResetProgramState();
         QVERIFY(QDir::setCurrent(FDir.path()));
         QFile::setPermissions(PathOf("solve.xwd"), QFile::ReadOwner | QFile::WriteOwner);
         QFile::remove(PathOf("solve.xwd"));
-        Puzzle.Clear();
-        CurrentPuzzleFile.clear();
-        PuzzleModified = false;
-        SoundsEnabled = 1;
-        ClassicMode = false;
         FGeneral.clear();
         FQuestions.clear();
         FAnswer = true;
