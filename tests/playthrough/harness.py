@@ -425,6 +425,18 @@ class PlaythroughCase(unittest.TestCase):
         shutil.copyfile(os.path.join(PUZZLES, name + ".xwd"), dest)
         return dest
 
+    def open_demo(self, name):
+        """Copies a demo puzzle in, starts the game and opens the puzzle.
+        Returns (path, main window id, size, left, top, cell) once the
+        maximised grid stands still."""
+        path = self.copy_demo(name)
+        size = grid_size(read_record(path))
+        main = self.start_game()
+        self.solve(name)
+        self.wait_until_maximised(main)
+        _, left, top, cell = self.wait_grid(size, fail_on_error_box=True)
+        return path, main, size, left, top, cell
+
     def solve(self, name):
         """Puzzle > Solve..., types the start of name into the list, Open."""
         self.menu("p", "s")

@@ -4,7 +4,7 @@ answer typed next fills that word."""
 
 import unittest
 
-from harness import ENTRIES, GRID, PlaythroughCase, grid_size, read_record, wait_until
+from harness import ENTRIES, GRID, PlaythroughCase, read_record, wait_until
 
 # pocket.xwd:  # C A R D     The plain look lists every clue in slot order:
 #              R A D I O     1A 1D 2D 3D 4D 5A 5D 6A 7A 8A, so entry 6 is
@@ -35,12 +35,7 @@ def entry(record, x, y):
 
 class ClueList(PlaythroughCase):
     def test_clue_clicked_in_the_list_moves_the_cursor(self):
-        path = self.copy_demo("pocket")
-        size = grid_size(read_record(path))
-        main = self.start_game()
-        self.solve("pocket")
-        self.wait_until_maximised(main)
-        _, left, top, cell = self.wait_grid(size, fail_on_error_box=True)
+        path, main, size, left, top, cell = self.open_demo("pocket")
 
         def inner(x, y):
             m = cell // 5

@@ -4,7 +4,7 @@ swapped buttons make a left click pick the down word."""
 
 import unittest
 
-from harness import PlaythroughCase, grid_size, read_record, wait_until
+from harness import PlaythroughCase, wait_until
 
 CLUE_BAR_HEIGHT = 23
 
@@ -16,12 +16,7 @@ def is_yellow(rgb):
 
 class OptionsArrangement(PlaythroughCase):
     def test_clue_bar_edge_and_swapped_mouse(self):
-        path = self.copy_demo("pocket")
-        size = grid_size(read_record(path))
-        main = self.start_game()
-        self.solve("pocket")
-        self.wait_until_maximised(main)
-        _, left, top, cell = self.wait_grid(size, fail_on_error_box=True)
+        path, main, size, left, top, cell = self.open_demo("pocket")
 
         self.menu("o", "b")  # Clue Bar Top
         wait_until(lambda: self.wait_grid(size)[2] == top + CLUE_BAR_HEIGHT, 10,

@@ -3,7 +3,7 @@ scored: the card comes up with its navy "CONGRATULATIONS!" banner."""
 
 import unittest
 
-from harness import BLOCK, PlaythroughCase, answer, grid_size, read_record, wait_until
+from harness import BLOCK, PlaythroughCase, answer, read_record, wait_until
 
 # The solve-word button's place in the tool bar (design left 85, 25 x 26 at
 # y = 2), below a menu bar of about 22 pixels.
@@ -30,13 +30,8 @@ class SolveAndScore(PlaythroughCase):
         return int(value["Absolute upper-left X"]), int(value["Absolute upper-left Y"])
 
     def test_solve_every_word_then_score_congratulates(self):
-        path = self.copy_demo("pocket")
+        path, main, size, left, top, cell = self.open_demo("pocket")
         record = read_record(path)
-        size = grid_size(record)
-        main = self.start_game()
-        self.solve("pocket")
-        self.wait_until_maximised(main)
-        _, left, top, cell = self.wait_grid(size, fail_on_error_box=True)
         grid = (left, top, cell)
         cx, cy = self.client_origin(main)
 

@@ -4,7 +4,7 @@ is held down."""
 
 import unittest
 
-from harness import (BLOCK, ENTRIES, GRID, PlaythroughCase, answer, grid_size, read_record,
+from harness import (BLOCK, ENTRIES, GRID, PlaythroughCase, answer, read_record,
                      wait_until)
 
 # pocket.xwd:  # C A R D
@@ -43,14 +43,8 @@ def entry(record, x, y):
 
 class Solving(PlaythroughCase):
     def open_pocket(self):
-        self.path = self.copy_demo("pocket")
-        self.size = grid_size(read_record(self.path))
-        self.main = self.start_game()
-        self.solve("pocket")
-        self.wait_until_maximised(self.main)
-        shot, self.left, self.top, self.cell = self.wait_grid(self.size, fail_on_error_box=True)
+        self.path, self.main, self.size, self.left, self.top, self.cell = self.open_demo("pocket")
         self.grid = (self.left, self.top, self.cell)
-        return shot
 
     def inner(self, x, y):
         """The middle of square (x, y), clear of its outline and number."""

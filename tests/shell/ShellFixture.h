@@ -3,11 +3,13 @@
 
 #include "RecordingSoundPlayer.h"
 #include "SFXUnit.h"
+#include "XwdGameMainUnit.h"
 #include "XwdGameProcsUnit.h"
 #include "XwdGeneralError.h"
 #include "XwdPuzzle.h"
 #include "XwdSettings.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -37,6 +39,16 @@ inline void ResetProgramState()
     PuzzleModified = false;
     SoundsEnabled = 1;
     ClassicMode = false;
+}
+
+// The captions of the history items the Puzzle menu shows.
+inline QStringList VisibleHistory(const TXwdGameMainForm& form)
+{
+    QStringList out;
+    for (QAction* a : {form.History1, form.History2, form.History3})
+        if (a->isVisible())
+            out << a->text();
+    return out;
 }
 
 // A 5 x 5 grid with black corners; every letter square answers 'A' + column.

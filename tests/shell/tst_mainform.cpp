@@ -53,14 +53,7 @@ class TestMainForm : public QObject {
         FForm->OpenChosenPuzzle(base + QLatin1String(".xwd"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    QStringList VisibleHistory() const
-    {
-        QStringList out;
-        for (QAction* a : {FForm->History1, FForm->History2, FForm->History3})
-            if (a->isVisible())
-                out << a->text();
-        return out;
-    }
+    QStringList VisibleHistory() const { return ::VisibleHistory(*FForm); }
 
 private slots:
     void initTestCase()

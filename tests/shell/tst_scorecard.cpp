@@ -112,14 +112,7 @@ class TestScoreCard : public QObject {
         return seen;
     }
 
-    QStringList VisibleHistory() const
-    {
-        QStringList out;
-        for (QAction* a : {FForm->History1, FForm->History2, FForm->History3})
-            if (a->isVisible())
-                out << a->text();
-        return out;
-    }
+    QStringList VisibleHistory() const { return ::VisibleHistory(*FForm); }
 
     // The puzzle commands and their tool buttons, with the hints shown.
     void VerifyPuzzleCommands(bool on)
