@@ -22,8 +22,14 @@ QString Square(int x, int y)
     return QStringLiteral("(%1, %2)").arg(x).arg(y);
 }
 
+// A character for a message: shown as itself, or by its code when it is
+// invisible or would break the line.
 QString CharText(char32_t c)
 {
+    const QChar::Category kind = QChar::category(c);
+    if (kind == QChar::Other_Control || kind == QChar::Other_Format || QChar::isSpace(c)
+        || kind == QChar::Other_Surrogate || kind == QChar::Other_NotAssigned)
+        return QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
     return QString::fromUcs4(&c, 1);
 }
 
@@ -132,10 +138,15 @@ QByteArray ReadLimited(const QString& path, QString& error)
     return bytes;
 }
 
+// A refusal is one line, whatever of the source it quotes.
 TImportResult Refused(const QString& why)
 {
     TImportResult r;
     r.Refusal = why;
+    for (QChar& c : r.Refusal)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line
+            || c.category() == QChar::Separator_Paragraph)
+            c = QLatin1Char(' ');
     return r;
 }
 

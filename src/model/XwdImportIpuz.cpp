@@ -182,8 +182,8 @@ bool ReadIpuzSource(const QByteArray& bytes, TImportedPuzzle& out, QString& refu
                 text = AsText(o.value(QLatin1String("clue")));
             }
             if (number == 0)
-                return Fail(refusal, QStringLiteral("a %1 clue has no number (\"%2\")")
-                                         .arg(direction, PlainText(text).left(40)));
+                return Fail(refusal, QStringLiteral("%1 clue has no number")
+                                         .arg(d == 1 ? QStringLiteral("an across") : QStringLiteral("a down")));
             out.Clues.push_back({number, d, PlainText(text)});
         }
     }

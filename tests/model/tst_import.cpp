@@ -190,6 +190,13 @@ void TstImport::refusalsAndWarnings_data()
     QTest::newRow("ipuz: a square numbered its own way")
         << Replaced(ipuz, "  4,\n", "  6,\n") << "the square at (3, 2) is numbered 6; the game numbers it 4"
         << none;
+    // Refusals stay one line whatever they quote.
+    QTest::newRow("ipuz: a clue without number, over two lines")
+        << Replaced(Replaced(ipuz, "\"number\": \"4\"", "\"number\": \"x\""), "Fish &amp; chips", "Fish\\nchips")
+        << "an across clue has no number" << none;
+    QTest::newRow("ipuz: a control character as a letter")
+        << Replaced(ipuz, "\"C\",", "\"\\u0001\",") << "'U+0001' at (2, 1) is not a letter the game can use"
+        << none;
     QTest::newRow("ipuz: no solution")
         << QByteArray(R"({"kind":["http://ipuz.org/crossword#1"],"dimensions":{"width":2,"height":1},)"
                       R"("puzzle":[[1,0]],"clues":{"Across":[[1,"Two"]]}})")
