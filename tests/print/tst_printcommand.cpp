@@ -61,6 +61,8 @@ private slots:
         FGeneral.clear();
         FQuestion.clear();
         FCanvas = RecordingPrinterCanvas();
+        for (const QString& f : QDir(PuzzleFolder()).entryList({QStringLiteral("*.pdf")}))
+            QFile::remove(PuzzleFolder() + QLatin1Char('/') + f);
         delete MiscWin; // each test starts with no printer choice
         MiscWin = new TMiscWin(this);
         MiscWin->CanvasOverride = &FCanvas;

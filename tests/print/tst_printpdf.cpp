@@ -113,12 +113,12 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("Clue 180")));
     }
 
-    // Long clues wrapped to several lines on a 15 x 15 page: no word of any
-    // page reaches below the printable area.
+    // Long clues wrapped to several lines: no word of any page reaches
+    // below the printable area.
     void wrappedCluesEndAboveThePageBottom()
     {
         TMiscWin win;
-        const QString pdf = PrintAs(win, LongCluesPuzzle(15), QStringLiteral("long15.xwd"));
+        const QString pdf = PrintAs(win, LongCluesPuzzle(), QStringLiteral("long.xwd"));
         QVERIFY(PageCount(pdf) >= 2);
         const double bottom = win.Printer().pageLayout().paintRectPoints().bottom();
         const QString boxes = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
