@@ -125,6 +125,8 @@ TXwdGameMainForm::TXwdGameMainForm()
     ClueBar = new QLabel(central);
     ClueBar->setFixedHeight(ClueBarHeight);
     ClueBar->setAlignment(Qt::AlignCenter);
+    // Clues come from the puzzle file: never read as markup.
+    ClueBar->setTextFormat(Qt::PlainText);
     ClueBar->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     QFont clueFont(QStringLiteral("Arial"));
     clueFont.setPixelSize(16);
@@ -542,6 +544,10 @@ void TXwdGameMainForm::RebuildHistory()
         AddHistoryItem(s, count);
         XwdKeys::HistoryPuzzle(count).Write(s);
     }
+    // A key left over from a longer list would come back at the next start,
+    // perhaps naming a puzzle listed above it.
+    for (int i = count + 1; i <= 3; ++i)
+        XwdKeys::HistoryPuzzle(i).Write(QString());
 }
 
 void TXwdGameMainForm::AddHistoryItem(const QString& entry, int& count)
@@ -552,6 +558,8 @@ void TXwdGameMainForm::AddHistoryItem(const QString& entry, int& count)
     QString name = entry.left(entry.size() - 3);
     name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
     name.chop(4);
+    // The digit is the access key; an ampersand in the file name is shown.
+    name.replace(QLatin1Char('&'), QLatin1String("&&"));
     item->setText(QStringLiteral("&%1 %2").arg(count).arg(AsciiUpper(name)));
     item->setIcon(XwdRes::MenuPicture(0));
     item->setVisible(true);
@@ -676,6 +684,7 @@ bool TXwdGameMainForm::Confirm(const QString& question)
         return ConfirmBox(question);
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question,
                     QMessageBox::Yes | QMessageBox::No, this);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
@@ -697,8 +706,7 @@ void TXwdGameMainForm::ReverttoSaved1Click()
     Puzzle = record;
     Session->ResetEntries();
     Session->SetClueBarText(QString());
-    if (Session->Selection(TClueListId::Clues) >= 0)
-        Session->SetSelection(TClueListId::Clues, -1);
+    Session->SetSelection(TClueListId::Clues, -1);
     if (XwdGameGridForm)
         XwdGameGridForm->setFocus(Qt::OtherFocusReason);
     PuzzleModified = false;
@@ -738,6 +746,7 @@ void TXwdGameMainForm::PrintBtnClick()
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), QStringLiteral("Print the puzzle?"),
                     QMessageBox::Yes | QMessageBox::No, this);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     if (box.exec() != QMessageBox::Yes)
         return;

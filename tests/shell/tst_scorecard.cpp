@@ -438,6 +438,27 @@ private slots:
         QCOMPARE(ReadRaw(trashed), onDisk);
     }
 
+    // The trashed puzzle leaves the history, and no key is left holding a
+    // name that another key holds too.
+    void recycleBinLeavesNoNameTwiceInTheHistory()
+    {
+        WriteRecord(PathOf("c.xwd"), MakeRecord(5, 3));
+        Open(QStringLiteral("c"));
+        Open(QStringLiteral("b"));
+        Open(QStringLiteral("a"));
+        QCOMPARE(VisibleHistory(), QStringList({"&1 A", "&2 B", "&3 C"}));
+        SolvePuzzle();
+        Score(Recycle);
+
+        FForm.reset(); // a new start
+        MakeForm();
+        QCOMPARE(VisibleHistory(), QStringList({"&1 B", "&2 C"}));
+        QStringList stored;
+        for (int i = 1; i <= 3; ++i)
+            stored << ReadSetting(QStringLiteral("HistoryPuzzle%1").arg(i), "x");
+        QCOMPARE(stored, QStringList({PathOf("b.xwd /s"), PathOf("c.xwd /s"), QString()}));
+    }
+
     void recycledPuzzleIsNotWrittenOnClosing()
     {
         SolvePuzzle();
