@@ -19,7 +19,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -459,16 +458,13 @@ void TXwdGameMainForm::SetUpPuzzleWindows()
 
         // The window manager maximises asynchronously: wait briefly for the
         // new size before taking the work area from it.
-        QElapsedTimer wait;
-        wait.start();
-        while (wait.elapsed() < 300 && !(isMaximized() && width() > LogoWidth + 4))
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        XwdProcs->WaitUntil([this] { return isMaximized() && width() > LogoWidth + 4; }, 300);
         if (width() <= LogoWidth + 4) {
             // No window manager to maximise us (a bare X server): fill the screen.
             if (QScreen* screen = this->screen())
                 setGeometry(screen->availableGeometry());
             setWindowState(windowState() | Qt::WindowMaximized); // setGeometry cleared it
-            QCoreApplication::processEvents();
+            XwdProcs->WaitUntil([] { return true; }, 0);
         }
         centralWidget()->layout()->activate();
         WorkAreaWidth = centralWidget()->width();
@@ -625,6 +621,7 @@ void TXwdGameMainForm::InstallPuzzle(const TXwdPuzzle& record, const QString& fi
 {
     Puzzle = record;
     CurrentPuzzleFile = fileName;
+    ++FOpenedPuzzle;
     SetUpPuzzleWindows();
 }
 
@@ -671,8 +668,14 @@ void TXwdGameMainForm::ShowProgress()
 
 void TXwdGameMainForm::SaveBtnClick()
 {
+    const QString file = CurrentPuzzleFile;
+    const int opened = FOpenedPuzzle;
     ShowProgress();
-    SavePuzzle(CurrentPuzzleFile);
+    // The file it was asked for, and only while that puzzle is still the
+    // open one: one trashed or replaced meanwhile must not be written back.
+    if (FOpenedPuzzle != opened)
+        return;
+    SavePuzzle(file);
 }
 
 bool TXwdGameMainForm::Confirm(const QString& question)
@@ -774,7 +777,13 @@ void TXwdGameMainForm::ScoreBtnClick()
     // time would leave the first waiting on a card already closed.
     if (!ScoreForm || ScoreForm->isVisible())
         return;
-    switch (ScoreForm->exec()) {
+    const int scored = FOpenedPuzzle;
+    const int result = ScoreForm->exec();
+    // The card's verdict is about the puzzle it scored: once another is open
+    // (or this one went to the trash) none of its choices applies.
+    if (FOpenedPuzzle != scored)
+        return;
+    switch (result) {
     case TScoreForm::StartOverResult:
         StartOver();
         break;
@@ -805,6 +814,7 @@ void TXwdGameMainForm::StartOver()
 
 void TXwdGameMainForm::RecyclePuzzle()
 {
+    ++FOpenedPuzzle;
     SetPuzzleState(TPuzzleState::PuzzleInTrash);
     Session->SetClueBarText(QString());
     XwdProcs->RecyclePuzzleFile(CurrentPuzzleFile);
