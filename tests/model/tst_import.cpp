@@ -125,6 +125,11 @@ void TstImport::records_data()
     QTest::newRow("ipuz") << Fixture("tiny.ipuz") << ipuzAnswers << ipuzEntries << 1 << ipuzClues << circle;
     QTest::newRow("ipuz(...) wrapper") << Fixture("wrapped.ipuz") << ipuzAnswers << ipuzEntries << 1
                                        << ipuzClues << circle;
+    // Headed sections, a rebus, special squares, notes.
+    QTest::newRow("xd") << Fixture("tiny.xd") << QStringList{"HCAB", "T#RE", "ARMS", "####"}
+                        << QStringList{"....", ".#..", "....", "####"} << 0 << tinyClues
+                        << QStringList{"1 rebus square keeps only its first letter",
+                                       "2 circled squares lose their circles"};
     // 2 wide, 3 high: padded on the right. Ñ and Ä together need alphabet 8.
     QTest::newRow("xd, tall, two accents") << QByteArray("\xC3\x91" "A\n" "#B\n" "\xC3\x84" "C\n\n\n"
                                                          "A1. One ~ \xC3\x91" "A\nA3. Three ~ \xC3\x84" "C\n"

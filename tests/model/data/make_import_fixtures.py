@@ -104,3 +104,28 @@ ipuz = {
 }
 write("tiny.ipuz", json.dumps(ipuz, ensure_ascii=False, indent=1).encode("utf-8"))
 write("wrapped.ipuz", b"ipuz(" + json.dumps(ipuz).encode("utf-8") + b")\n")
+
+# xd: headed sections, a rebus ("1" is HAT), a special square, a remark on a
+# clue and notes after the clues; seeds the xd fuzz target too.
+write("tiny.xd", """## Metadata
+Title: Tiny
+Rebus: 1=HAT
+
+## Grid
+1CAB
+T#re
+ARMS
+
+## Clues
+A1. Lid over a healing cut ~ HATCAB
+A1 ^Hint: a rebus
+A4. About ~ RE
+A5. Weapons ~ ARMS
+
+D1. Station (abbr.) ~ HATTA
+D2. Limb ~ ARM
+D3. Cr\u00e8me letters ~ BES
+
+## Notes
+A9. not a clue
+""".encode("utf-8"))
