@@ -261,8 +261,8 @@ TImportResult ConvertImported(const TImportedPuzzle& src)
     for (int y = 1; y <= h; ++y)
         for (int x = 1; x <= w; ++x) {
             const int printed = src.Cells[size_t((y - 1) * w + (x - 1))].Number;
-            const bool starts = IsAcrossStart(grid, x, y) || IsDownStart(grid, x, y);
-            if (printed > 0 && starts && printed != SquareNumber(grid, x, y))
+            const bool startsWord = IsAcrossStart(grid, x, y) || IsDownStart(grid, x, y);
+            if (printed > 0 && startsWord && printed != SquareNumber(grid, x, y))
                 return Refused(QStringLiteral("the square at %1 is numbered %2; the game numbers it %3")
                                    .arg(Square(x, y)).arg(printed).arg(SquareNumber(grid, x, y)));
         }

@@ -1,6 +1,7 @@
 // Importing .puz, .ipuz and .xd crosswords: the records they give, what is
 // refused and what is reported, and the published puzzles' numbering.
 
+#include "../PublishedPuzzles.h"
 #include "Cp1252.h"
 #include "XwdImport.h"
 #include "XwdNumbering.h"
@@ -315,13 +316,8 @@ void TstImport::fileNeverOverwrittenUnlessAsked()
 // printed with, and its word reads the printed answer.
 void TstImport::publishedNumbering_data()
 {
-    QTest::addColumn<QString>("path");
-    const QDir dir(QStringLiteral(LEXARO_SOURCE_DIR "/../shared/puzzles"));
-    const QStringList files = dir.entryList({QStringLiteral("*.xd")}, QDir::Files, QDir::Name);
-    if (files.isEmpty())
+    if (!AddPublishedPuzzleRows())
         QSKIP("no published puzzles beside the source tree (../shared/puzzles)");
-    for (const QString& f : files)
-        QTest::newRow(qPrintable(f)) << dir.filePath(f);
 }
 
 void TstImport::publishedNumbering()
