@@ -21,11 +21,15 @@ class Tools(PlaythroughCase):
     def tool_windows(self):
         return self.find_windows(TOOL_TITLE)
 
+    def window_pid(self, wid):
+        pid = self.x("xdotool", "getwindowpid", str(wid), check=False).strip()
+        return int(pid) if pid else None
+
     def kill_tools(self):
         for wid in self.tool_windows():
-            pid = self.x("xdotool", "getwindowpid", str(wid), check=False).strip()
+            pid = self.window_pid(wid)
             if pid:
-                os.kill(int(pid), signal.SIGKILL)
+                os.kill(pid, signal.SIGKILL)
 
     def test_dictionary_from_the_tool_bar_and_the_menu(self):
         self.assertTrue(TOOL and os.path.exists(TOOL), "LEXARO_TESTTOOL (run through CTest)")
@@ -35,6 +39,7 @@ class Tools(PlaythroughCase):
 
         self.click_dictionary_button(main)
         tool = wait_until(self.tool_windows, 10, "the dictionary's window")[0]
+        first_pid = self.window_pid(tool)
         wait_until(lambda: self.active_window() == tool, 5, "the dictionary in front")
 
         # Asked again, from the button and from the menu: the same window comes
@@ -52,7 +57,8 @@ class Tools(PlaythroughCase):
         self.click_dictionary_button(main)
         again = wait_until(self.tool_windows, 10, "a new dictionary window")
         self.assertEqual(len(again), 1)
-        self.assertNotEqual(again[0], tool)
+        # The X server may hand the new window the old id: the process tells.
+        self.assertNotEqual(self.window_pid(again[0]), first_pid)
         self.screenshot()
         self.assertFalse(self.find_windows("Error"))
         self.activate(self.find_windows(MAIN_TITLE)[0])
