@@ -6,10 +6,12 @@
 #include "XwdGameProcsUnit.h"
 #include "XwdGeneralError.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QStandardPaths>
@@ -55,6 +57,7 @@ private slots:
     void isFormOpen();
     void showError_data();
     void showError();
+    void showErrorShowsMarkupAsText();
     void readSavedBounds_data();
     void readSavedBounds();
 
@@ -225,6 +228,24 @@ void TstProcs::showError()
     QCOMPARE(shown, QStringList{"File not found"});
     // The sound comes first, not after the box is closed.
     QCOMPARE(int(playedBeforeBox), int(played.size()));
+}
+
+void TstProcs::showErrorShowsMarkupAsText()
+{
+    // Messages carry file names and command lines from the settings.
+    const QString message = QStringLiteral("<b>dict</b> could not be started: <i>x</i>");
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, this, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            format = box->textFormat();
+            box->accept();
+        }
+    });
+    FProcs->ShowError(message);
+    QCOMPARE(shown, message);
+    QCOMPARE(format, Qt::PlainText);
 }
 
 void TstProcs::readSavedBounds_data()

@@ -159,7 +159,10 @@ private slots:
 
         const TWindowHandle dict = LaunchModule->ToolWindows[0];
         Desktop().Close(dict);
+        // Another program's window got the old id: it is not ours to raise.
+        Desktop().Windows.append({dict, 4242});
         FForm->DictBtn->click();
+        QCOMPARE(Desktop().Raised, QList<TWindowHandle>());
         QCOMPARE(Desktop().Starts.size(), 3);
         QVERIFY(LaunchModule->ToolWindows[0] != 0 && LaunchModule->ToolWindows[0] != dict);
     }
