@@ -24,6 +24,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -154,8 +155,13 @@ void TXwdGameMainForm::FormCreate()
 {
     // The help collection sits beside the program, named after it.
     const QFileInfo program(QCoreApplication::applicationFilePath());
-    HelpFile = program.absolutePath() + QLatin1Char('/') + program.completeBaseName()
-               + QLatin1String(".qhc");
+    const QString name = program.completeBaseName();
+    HelpFile = program.absolutePath() + QLatin1Char('/') + name + QLatin1String(".qhc");
+    // Installed, the program's data lives apart from it: <prefix>/share/<name>/.
+    const QString installed = QDir::cleanPath(program.absolutePath() + QLatin1String("/../share/")
+                                              + name + QLatin1Char('/') + name + QLatin1String(".qhc"));
+    if (!QFileInfo::exists(HelpFile) && QFileInfo::exists(installed))
+        HelpFile = installed;
     RegisterCursor(2, XwdRes::PencilCursor());
     RegisterCursor(3, XwdRes::HandCursor());
 }
