@@ -34,7 +34,7 @@ class Package(PlaythroughCase):
         depends = subprocess.run(["dpkg-deb", "-f", deb, "Depends"], capture_output=True,
                                  text=True, check=True).stdout
         for runtime in ("libqt6widgets6", "libqt6printsupport6", "libqt6multimedia6",
-                        "libqt6svg6", "fonts-liberation2"):
+                        "libqt6svg6", "fonts-liberation2", "libqt6help6", "libqt6sql6-sqlite"):
             self.assertIn(runtime, depends)
 
         tree = os.path.join(self.root, "tree")
@@ -44,7 +44,8 @@ class Package(PlaythroughCase):
                      "share/applications/lexaro-game.desktop",
                      "share/icons/hicolor/scalable/apps/lexaro-game.svg",
                      "share/mime/packages/lexaro-game.xml",
-                     "share/lexaro-game/puzzles/sunday.xwd"):
+                     "share/lexaro-game/puzzles/sunday.xwd",
+                     "share/lexaro-game/lexaro-game.qhc", "share/lexaro-game/lexaro-game.qch"):
             self.assertTrue(os.path.exists(os.path.join(usr, path)), path)
         with open(os.path.join(usr, "share/applications/lexaro-game.desktop")) as f:
             entry = f.read()
@@ -69,6 +70,10 @@ class Package(PlaythroughCase):
         self.solve("sunday")
         path = os.path.join(self.puzzle_folder, "sunday.xwd")
         self.wait_grid(grid_size(read_record(path)), fail_on_error_box=True)
+        # Its help is found where it was installed.
+        self.menu("h", "c")
+        self.wait_window("Lexaro 6 Game Help")
+        self.assertFalse(self.find_windows("Error"))
         self.quit_game()
 
 
