@@ -1,34 +1,15 @@
 #pragma once
-// What xwdtool does apart from the command line: checking records, reading
-// puzzle sources and the two listings. Kept here so that the tests and the
-// fuzz target call the same code as the tool.
+// What xwdtool does apart from the command line: reading puzzle sources and
+// the two listings (checking and building records is the model's). Kept here
+// so that the tests and the fuzz target call the same code as the tool.
 
 #include "XwdPuzzle.h"
+#include "XwdRecordBuild.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <vector>
-
-// Problems that keep a record from being well formed, one sentence each;
-// empty for a well-formed record. Checked:
-// - a file shorter than one record (nothing else is checked then; a longer
-//   file is fine, the game reads only its first record);
-// - Size outside 1..23 (the grid is then unusable and is not checked);
-// - an Alphabet code outside 0..8;
-// - an answer letter that the puzzle's alphabet cannot type (a space is
-//   allowed, the format permits it);
-// - more than 180 clues;
-// - per word start in combined clue order: no slot, a slot above 180, or a
-//   slot other than its position in that order;
-// - a length byte above 80 in a slot that a word start uses;
-// - a slot also named by ClueRefs at an earlier square, where the game's
-//   search from a clue to its square would stop instead.
-// Entries, Reserved, unused slots and the squares beyond Size are not
-// checked: the game carries them along without reading them.
-// Long lists of one kind are cut short with a count of the rest.
-QStringList CheckPuzzleBytes(const QByteArray& bytes);
-QStringList CheckPuzzle(const TXwdPuzzle& p);
 
 // A puzzle source: UTF-8 text, lines ending in LF or CR LF.
 //

@@ -2,8 +2,10 @@
 
 #include "XwdErrors.h"
 #include "XwdFolders.h"
+#include "XwdImport.h"
 #include "XwdToolCore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -21,6 +23,13 @@ const char Usage[] =
     "                    (# black square, . empty entry)\n"
     "  check FILE        report what keeps FILE from being a well-formed puzzle\n"
     "  make SOURCE OUT   build the puzzle OUT from the text file SOURCE\n"
+  "  import [--force] SOURCE OUT\n"
+  "                    turn a .puz, .ipuz or .xd crossword (told apart by its\n"
+  "                    content) into the puzzle OUT; OUT is never replaced\n"
+  "                    unless --force is given\n"
+  "  import-dir FOLDER import every .puz, .ipuz and .xd file of FOLDER into the\n"
+  "                    puzzle folder as NAME.xwd, passing over names that are\n"
+  "                    there already; one line per file says what happened\n"
     "  folder            print the folder the game lists its puzzles from\n"
     "  seed              copy the demo puzzles that came with the game into\n"
     "                    that folder, never replacing a file already there\n"
@@ -28,8 +37,9 @@ const char Usage[] =
     "\n"
     "Exit status: 0 success; 1 problems found (check: not well formed, a file\n"
     "shorter than one record included; clues, grid: not a usable puzzle; make:\n"
-    "errors in SOURCE, OUT not written); 2 bad arguments, or a file that cannot\n"
-    "be read or written. Squares are named (column, row), counted from 1.\n"
+    "errors in SOURCE, OUT not written; import, import-dir: a file not imported,\n"
+    "nothing written for it); 2 bad arguments, or a file that cannot be read or\n"
+    "written. Squares are named (column, row), counted from 1.\n"
     "\n"
     "A SOURCE is UTF-8 text:\n"
     "\n"
@@ -156,6 +166,56 @@ int Make(const QString& source, const QString& out)
     return 0;
 }
 
+// "NAME: imported as OUT (what was left out)" or "NAME: not imported: why".
+QString ImportLine(const QString& source, const QString& out, const TImportResult& r)
+{
+    if (!r.Ok)
+        return QStringLiteral("%1: not imported: %2").arg(source, r.Refusal);
+    QString line = QStringLiteral("%1: imported as %2").arg(source, out);
+    if (!r.Warnings.isEmpty())
+        line += QStringLiteral(" (%1)").arg(r.Warnings.join(QStringLiteral("; ")));
+    return line;
+}
+
+int Import(const QString& source, const QString& out, bool force)
+{
+    TImportResult r = ImportPuzzleFile(source, out, force);
+    if (!r.Ok && !force && QFileInfo::exists(out))
+        r.Refusal += QStringLiteral(" (--force replaces it)");
+    if (!r.Ok)
+        return Fail(ImportLine(source, out, r), 1);
+    Out(ImportLine(source, out, r).toUtf8() + '\n');
+    return 0;
+}
+
+int ImportDir(const QString& folder)
+{
+    const QDir from(folder);
+    if (!QFileInfo(folder).isDir())
+        return Fail(folder + QStringLiteral(": not a folder"));
+    const QDir to(PuzzleFolder());
+    if (!to.mkpath(QStringLiteral(".")))
+        return Fail(to.path() + QStringLiteral(": cannot make the puzzle folder"));
+    int status = 0;
+    for (const QString& name : from.entryList(QDir::Files, QDir::Name)) {
+        if (!IsImportSourceName(name))
+            continue;
+        const QString base = QFileInfo(name).completeBaseName() + QStringLiteral(".xwd");
+        // The game's list ignores case, so "Sunday.XWD" is taken by "sunday.xwd".
+        const QStringList taken = to.entryList({base}, QDir::AllEntries | QDir::Hidden | QDir::System);
+        if (!taken.isEmpty()) {
+            Out(QStringLiteral("%1: skipped: %2 is there already\n").arg(name, taken[0]).toUtf8());
+            continue;
+        }
+        const TImportResult r = ImportPuzzleFile(from.filePath(name), to.filePath(base), false);
+        Out(ImportLine(name, base, r).toUtf8() + '\n');
+        if (!r.Ok)
+            status = 1;
+    }
+    return status;
+}
+
+
 int Seed()
 {
     const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
@@ -172,7 +232,7 @@ int Seed()
     return 0;
 }
 
-int Run(const QStringList& args)
+int Run(QStringList args)
 {
     if (args.isEmpty())
         return Fail(QStringLiteral("no command given (see xwdtool --help)"));
@@ -195,7 +255,15 @@ int Run(const QStringList& args)
     }
     const bool oneFile = command == QLatin1String("clues") || command == QLatin1String("grid")
                          || command == QLatin1String("check");
-    const bool make = command == QLatin1String("make");
+    if (command == QLatin1String("import-dir")) {
+        if (args.size() != 2 || args[1].isEmpty())
+            return Fail(QStringLiteral("import-dir takes one folder (usage: xwdtool import-dir FOLDER)"));
+        return ImportDir(args[1]);
+    }
+    bool force = false;
+    if (command == QLatin1String("import"))
+        force = args.removeAll(QStringLiteral("--force")) > 0;
+    const bool make = command == QLatin1String("make") || command == QLatin1String("import");
     if (!oneFile && !make)
         return Fail(QStringLiteral("unknown command '%1' (see xwdtool --help)").arg(command));
     const int wanted = oneFile ? 1 : 2;
@@ -213,6 +281,8 @@ int Run(const QStringList& args)
         return Grid(args[1]);
     if (command == QLatin1String("check"))
         return Check(args[1]);
+    if (command == QLatin1String("import"))
+        return Import(args[1], args[2], force);
     return Make(args[1], args[2]);
 }
 

@@ -67,6 +67,12 @@ QPixmap Fico2()
     return Render(QStringLiteral("pictures/page_pencil.svg"), QSize(16, 16), QColor(255, 255, 255));
 }
 
+QPixmap ImportPicture()
+{
+    // Listed beside Fico2, with the same see-through white.
+    return Render(QStringLiteral("pictures/page_import.svg"), QSize(16, 16), QColor(255, 255, 255));
+}
+
 QIcon MenuPicture(int index)
 {
     switch (index) {

@@ -20,6 +20,7 @@ inline constexpr int WaveCount = 7;
 QPixmap Logo();                            // 418 x 305
 QPixmap LookInPicture();                   // 257 x 21, a folder drop-down field
 QPixmap Fico2();                           // 16 x 16 page and pencil on pure white
+QPixmap ImportPicture();                   // 16 x 16 page with an arrow in, on pure white
 QIcon MenuPicture(int index);              // 0 page and pencil, 1 two arrows right, 2 arrow down
 QIcon ToolPicture(const QString& name);    // open save letter word cheat score clock print dict exit
 QPixmap ClockBackground();                 // 115 x 26, the clock's face

@@ -1,17 +1,21 @@
 #include "XwdDlgUnit.h"
 
 #include "XwdFolders.h"
+#include "XwdGameProcsUnit.h"
 #include "XwdGeneralError.h"
+#include "XwdImport.h"
 #include "XwdPuzzle.h"
 #include "XwdResources.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -19,6 +23,10 @@
 namespace {
 
 constexpr QRgb Cream = qRgb(0xFF, 0xFB, 0xF0); // 00F0FBFF as 00BBGGRR
+
+// Item data: the real file name, and whether it is a crossword to import.
+constexpr int FileNameRole = Qt::UserRole;
+constexpr int ImportRole = Qt::UserRole + 1;
 
 // Every item 17 pixels high: the FICO2 picture, then the name.
 class XwdListDelegate : public QStyledItemDelegate {
@@ -38,7 +46,7 @@ public:
         const QColor text = selected ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text);
         const QRect r = option.rect;
         p->fillRect(r, back);
-        const QPixmap pic = Picture(back);
+        const QPixmap pic = Picture(back, index.data(ImportRole).toBool());
         p->drawPixmap(r.left() + 2, r.top(), pic);
         p->setPen(text);
         p->setFont(option.font);
@@ -49,9 +57,10 @@ public:
 
 private:
     // The picture with its white pixels in the item's background colour.
-    static QPixmap Picture(const QColor& back)
+    static QPixmap Picture(const QColor& back, bool toImport)
     {
-        QImage img = XwdRes::Fico2().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QPixmap source = toImport ? XwdRes::ImportPicture() : XwdRes::Fico2();
+        QImage img = source.toImage().convertToFormat(QImage::Format_ARGB32);
         for (int y = 0; y < img.height(); ++y) {
             QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
             for (int x = 0; x < img.width(); ++x)
@@ -156,6 +165,7 @@ void TXwdDlgForm::FormShow()
 {
     FOpenResultOk = false;
     FChosenFile.clear();
+    FChosenImport = false;
     const QSignalBlocker quiet(XwdList); // filling is no choice of the user's
     XwdList->clear();
     // The puzzle folder itself, never the current folder: the open puzzle's
@@ -166,11 +176,25 @@ void TXwdDlgForm::FormShow()
     dir.setNameFilters({QStringLiteral("*.xwd")}); // any case, as listed
     dir.setFilter(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     dir.setSorting(QDir::Unsorted);
+    QSet<QString> puzzles; // base names, in lower case
     for (const QString& name : dir.entryList()) {
         // The item shows the name without its extension and keeps the real
         // name, so "CAPS.XWD" opens as itself.
         auto* item = new QListWidgetItem(name.left(name.size() - 4), XwdList);
-        item->setData(Qt::UserRole, name);
+        item->setData(FileNameRole, name);
+        puzzles.insert(name.left(name.size() - 4).toLower());
+    }
+    // Then the crosswords of other formats that have no puzzle beside them
+    // yet, under their whole names: opening one imports it first.
+    dir.setNameFilters({QStringLiteral("*.puz"), QStringLiteral("*.ipuz"), QStringLiteral("*.xd")});
+    dir.setFilter(QDir::Files | QDir::Hidden | QDir::System);
+    dir.setSorting(QDir::Name | QDir::IgnoreCase);
+    for (const QString& name : dir.entryList()) {
+        if (puzzles.contains(QFileInfo(name).completeBaseName().toLower()))
+            continue;
+        auto* item = new QListWidgetItem(name, XwdList);
+        item->setData(FileNameRole, name);
+        item->setData(ImportRole, true);
     }
     XwdList->setCurrentRow(-1);
     XwdList->clearSelection();
@@ -181,13 +205,28 @@ void TXwdDlgForm::XwdListClick()
     const QList<QListWidgetItem*> chosen = XwdList->selectedItems();
     if (!chosen.isEmpty()) {
         Edit1->setText(chosen.first()->text());
-        FChosenFile = PuzzleFilePath(chosen.first()->data(Qt::UserRole).toString());
+        FChosenFile = PuzzleFilePath(chosen.first()->data(FileNameRole).toString());
+        FChosenImport = chosen.first()->data(ImportRole).toBool();
     }
     FOpenResultOk = true;
 }
 
 void TXwdDlgForm::OpenBtnClick()
 {
-    if (FOpenResultOk)
-        accept();
+    if (!FOpenResultOk)
+        return;
+    if (FChosenImport) {
+        // Imported beside its source under the same base name; a refusal
+        // writes nothing and leaves the dialog open for another choice.
+        const QFileInfo source(FChosenFile);
+        const QString out = source.dir().filePath(source.completeBaseName() + QStringLiteral(".xwd"));
+        const TImportResult r = ImportPuzzleFile(FChosenFile, out, false);
+        if (!r.Ok) {
+            XwdProcs->ShowError(QStringLiteral("%1 cannot be opened: %2.").arg(source.fileName(), r.Refusal));
+            return;
+        }
+        FChosenFile = out;
+        FChosenImport = false;
+    }
+    accept();
 }

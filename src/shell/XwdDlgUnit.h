@@ -1,5 +1,6 @@
 #pragma once
-// The open dialog: lists the puzzle files of the puzzle folder.
+// The open dialog: lists the puzzle files of the puzzle folder, and the
+// crosswords of other formats there that can be imported.
 
 #include <QDialog>
 
@@ -26,7 +27,9 @@ public:
 
     void FormShow(); // fills the list; run when the dialog is shown
     // The chosen item's file: its real name in the puzzle folder, whatever
-    // the case of its extension; empty before a choice.
+    // the case of its extension; empty before a choice. A crossword of
+    // another format is listed after the puzzles; once Open has imported
+    // it, this names the new puzzle beside it.
     QString ChosenFile() const { return FChosenFile; }
 
 protected:
@@ -37,4 +40,5 @@ private:
     void OpenBtnClick();
     bool FOpenResultOk = false; // Open closes the dialog only after a choice
     QString FChosenFile;
+    bool FChosenImport = false; // FChosenFile is a crossword still to import
 };

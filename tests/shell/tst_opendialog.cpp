@@ -5,6 +5,7 @@
 #include "XwdDlgUnit.h"
 #include "XwdFolders.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -110,6 +111,49 @@ private slots:
         QCOMPARE(d.Edit1->text(), d.XwdList->item(1)->text());
         d.CancelBtn->click();
         QCOMPARE(d.result(), int(QDialog::Rejected));
+    }
+
+    // Crosswords of other formats come after the puzzles, only where no
+    // puzzle of the same name (in any case) is beside them; Open imports.
+    void crosswordsToImportAfterThePuzzles()
+    {
+        const QString folder = PuzzleFolder();
+        const QByteArray xd = "\n\nHAT\nA#O\nMOP\n\n\nA1. a ~ HAT\nA3. b ~ MOP\n\nD1. c ~ HAM\nD2. d ~ TOP\n";
+        WriteRaw(folder + "alpha.puz", xd);
+        WriteRaw(folder + "Beta.XD", xd);
+        WriteRaw(folder + "new.xd", xd);
+        WriteRaw(folder + "bad.ipuz", "{}");
+        QStringList shown;
+        InstallRecordingModules(this, [&](const QString& m) { shown << m; }, [](const QString&) {});
+
+        TXwdDlgForm d(nullptr);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        const int n = d.XwdList->count();
+        QCOMPARE(n, 6);
+        QCOMPARE(d.XwdList->item(n - 2)->text(), QStringLiteral("bad.ipuz"));
+        QCOMPARE(d.XwdList->item(n - 1)->text(), QStringLiteral("new.xd"));
+
+        d.XwdList->setCurrentRow(n - 2);
+        d.OpenBtn->click();
+        QCOMPARE(shown, QStringList{"bad.ipuz cannot be opened: it is not a crossword (its kind is not one "
+                                    "of ipuz's crosswords)."});
+        QVERIFY(d.isVisible());
+        QVERIFY(!QFile::exists(folder + "bad.xwd"));
+
+        d.XwdList->setCurrentRow(n - 1);
+        d.OpenBtn->click();
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(d.ChosenFile(), QDir::cleanPath(folder + "new.xwd"));
+        QCOMPARE(QFileInfo(d.ChosenFile()).size(), qint64(XwdRecordSize));
+
+        d.FormShow();
+        QCOMPARE(d.XwdList->count(), 6);
+        QVERIFY(d.XwdList->findItems(QStringLiteral("new.xd"), Qt::MatchExactly).isEmpty());
+        QCOMPARE(d.XwdList->findItems(QStringLiteral("new"), Qt::MatchExactly).size(), 1);
+
+        for (const char* f : {"alpha.puz", "Beta.XD", "new.xd", "new.xwd", "bad.ipuz"})
+            QFile::remove(folder + f);
     }
 };
 

@@ -107,6 +107,8 @@ private slots:
     void help();
     void demoPuzzles_data();
     void demoPuzzles();
+    void importOneFile();
+    void importFolder();
 
 private:
     QString Path(const QString& name) const { return FDir.filePath(name); }
@@ -304,6 +306,65 @@ void TstXwdTool::demoPuzzles()
     r = Run({"clues", out});
     QCOMPARE(r.Status, 0);
     QVERIFY(r.Out.startsWith("ACROSS\n1 "));
+}
+
+namespace {
+
+const char SmallXd[] = "HAT\nA#O\nMOP\n\n\nA1. Cap ~ HAT\nA3. Mop ~ MOP\n\nD1. Ham ~ HAM\nD2. Top ~ TOP\n";
+
+} // namespace
+
+// One line on success or refusal; OUT replaced only with --force.
+void TstXwdTool::importOneFile()
+{
+    const QString source = Path("small.xd"), out = Path("small.xwd");
+    QVERIFY(WriteFile(source, SmallXd));
+    TRun r = Run({"import", source, out});
+    QCOMPARE(r.Status, 0);
+    QCOMPARE(QString::fromUtf8(r.Out), source + ": imported as " + out + "\n");
+    QCOMPARE(Run({"check", out}).Out, QByteArray("ok\n"));
+
+    QVERIFY(WriteFile(out, "previous"));
+    r = Run({"import", source, out});
+    QCOMPARE(r.Status, 1);
+    QCOMPARE(QString::fromUtf8(r.Err), "xwdtool: " + source
+                                           + ": not imported: small.xwd exists already (--force replaces it)\n");
+    QCOMPARE(ReadFile(out), QByteArray("previous"));
+    r = Run({"import", "--force", source, out});
+    QCOMPARE(r.Status, 0);
+    QCOMPARE(ReadFile(out).size(), qsizetype(XwdRecordSize));
+
+    const QString bad = Path("bad.puz"), badOut = Path("bad.xwd");
+    QVERIFY(WriteFile(bad, "ACROSS&DOWN"));
+    r = Run({"import", bad, badOut});
+    QCOMPARE(r.Status, 1);
+    QCOMPARE(QString::fromUtf8(r.Err), "xwdtool: " + bad + ": not imported: it has no ACROSS&DOWN header\n");
+    QVERIFY(!QFile::exists(badOut));
+}
+
+// Every crossword of the folder into the puzzle folder, one line each.
+void TstXwdTool::importFolder()
+{
+    QTemporaryDir home, from;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    const QString puzzles = home.path() + "/Documents/Lexaro/Demo/";
+    QVERIFY(QDir().mkpath(puzzles));
+    QVERIFY(WriteFile(puzzles + "Taken.XWD", "mine"));
+    QVERIFY(WriteFile(from.filePath("taken.xd"), SmallXd));
+    QVERIFY(WriteFile(from.filePath("new.xd"), SmallXd));
+    QVERIFY(WriteFile(from.filePath("broken.ipuz"), "{"));
+    QVERIFY(WriteFile(from.filePath("notes.txt"), SmallXd));
+
+    const TRun r = Run({"import-dir", from.path()}, env);
+    QCOMPARE(r.Status, 1);
+    QCOMPARE(QString::fromUtf8(r.Out),
+             QStringLiteral("broken.ipuz: not imported: it is not valid JSON: unterminated object at byte 1\n"
+                            "new.xd: imported as new.xwd\n"
+                            "taken.xd: skipped: Taken.XWD is there already\n"));
+    QCOMPARE(QDir(puzzles).entryList(QDir::Files, QDir::Name), QStringList({"Taken.XWD", "new.xwd"}));
+    QCOMPARE(ReadFile(puzzles + "Taken.XWD"), QByteArray("mine"));
 }
 
 QTEST_GUILESS_MAIN(TstXwdTool)

@@ -1,6 +1,7 @@
 // xwdtool's checks and source reader, called directly, and the numbering
 // against published puzzles.
 
+#include "../PublishedPuzzles.h"
 #include "Cp1252.h"
 #include "XwdNumbering.h"
 #include "XwdPuzzle.h"
@@ -352,13 +353,8 @@ void TstXwdToolCore::checkCutsLongListsShort()
 // must be the printed labels, and each word must read the printed answer.
 void TstXwdToolCore::publishedNumbering_data()
 {
-    QTest::addColumn<QString>("path");
-    const QDir dir(QStringLiteral(LEXARO_SOURCE_DIR "/../shared/puzzles"));
-    const QStringList files = dir.entryList({QStringLiteral("*.xd")}, QDir::Files, QDir::Name);
-    if (files.isEmpty())
+    if (!AddPublishedPuzzleRows())
         QSKIP("no published puzzles beside the source tree (../shared/puzzles)");
-    for (const QString& f : files)
-        QTest::newRow(qPrintable(f)) << dir.filePath(f);
 }
 
 void TstXwdToolCore::publishedNumbering()
