@@ -141,11 +141,13 @@ bool TInputHold::eventFilter(QObject* watched, QEvent* event)
         return false; // a box opened during the wait: it needs its input
     }
     if (kind == TKind::Hold) {
+        ObserveModal();
         THeld held;
         held.Target = watched;
         held.Event = CopyOf(event);
         held.Modal = QApplication::activeModalWidget();
         held.HadModal = held.Modal != nullptr;
+        held.ModalGeneration = FModalGeneration;
         FQueue.push_back(std::move(held));
     }
     // A close request is refused for now: the window stays until it is
@@ -176,8 +178,19 @@ bool TInputHold::Applies(const THeld& held) const
         return false;
     // A modal window that came or went since: Qt would not have let the
     // input past it, and what the player aimed at is no longer in front.
+    if (held.ModalGeneration != FModalGeneration)
+        return false;
     QWidget* modal = QApplication::activeModalWidget();
     return held.HadModal ? held.Modal && modal == held.Modal : modal == nullptr;
+}
+
+void TInputHold::ObserveModal()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != FLastModal) {
+        FLastModal = modal;
+        ++FModalGeneration;
+    }
 }
 
 void TInputHold::DeliverNext()
@@ -187,6 +200,7 @@ void TInputHold::DeliverNext()
         return;
     THeld held = std::move(FQueue.front());
     FQueue.pop_front();
+    ObserveModal();
     // Posted before delivering: if this input opens a modal window, the
     // rest is delivered (or dropped) inside its loop, not after it closed.
     if (!FQueue.empty())

@@ -59,12 +59,15 @@ private:
         std::unique_ptr<QEvent> Event;
         QPointer<QWidget> Modal; // the modal window up when it arrived
         bool HadModal = false;
+        int ModalGeneration = 0; // FModalGeneration when it arrived
     };
 
     void PostStep();
     void DeliverNext();
     void Watch(bool on);
     bool Applies(const THeld& held) const;
+    // Notes a modal window that came or went since the last look.
+    void ObserveModal();
 
     std::deque<THeld> FQueue;
     int FDepth = 0;       // waits running
@@ -74,4 +77,9 @@ private:
     // The modal window up when the outermost wait began; another one means a
     // box opened during the wait, which must get its input.
     QPointer<QWidget> FModalAtStart;
+    // Counts the changes of the modal window seen while input was held: a
+    // modal window can come and go between two deliveries (a card answered
+    // at once), and input from before it must not reach the window behind.
+    QPointer<QWidget> FLastModal;
+    int FModalGeneration = 0;
 };
