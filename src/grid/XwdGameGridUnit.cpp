@@ -347,8 +347,10 @@ void TXwdGameGridForm::HighlightWord(QPoint square, const QColor& colour)
     const bool removing = colour.rgb() == White.rgb();
     const QColor fill = removing ? FLook.BlankSqColor : colour;
     PointerPending = true;
+    const TSquareNumbers numbers = SquareNumbers(Puzzle);
     for (std::optional<QPoint> s = square; s; s = NextSquare(Puzzle, *s, Direction))
-        DrawSquareAt(*s, SquareNumber(Puzzle, s->x(), s->y()), fill);
+        DrawSquareAt(*s, TXwdPuzzle::InRecord(s->x(), s->y()) ? numbers[size_t(s->x())][size_t(s->y())] : 0,
+                     fill);
     if (removing)
         Game().EndWord();
 }
