@@ -283,13 +283,10 @@ void TXwdGameGridForm::DrawEverySquare()
 {
     TDrawBatch batch(*this);
     const int size = Puzzle.GridSize();
-    int number = 0;
+    const TSquareNumbers numbers = SquareNumbers(Puzzle);
     for (int y = 1; y <= size; ++y)
-        for (int x = 1; x <= size; ++x) {
-            if (IsAcrossStart(Puzzle, x, y) || IsDownStart(Puzzle, x, y))
-                ++number;
-            DrawSquareAt(QPoint(x, y), number, FLook.BlankSqColor);
-        }
+        for (int x = 1; x <= size; ++x)
+            DrawSquareAt(QPoint(x, y), numbers[size_t(x)][size_t(y)], FLook.BlankSqColor);
 }
 
 void TXwdGameGridForm::RevealAnswers()
