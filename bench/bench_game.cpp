@@ -160,6 +160,8 @@ int main(int argc, char** argv)
     for (int i = 0; i < runs; ++i) {
         auto* form = new TXwdGameMainForm;
         XwdGameMainForm = form;
+        // The shared procedures went with the last form; opening waits on them.
+        XwdProcs = new TXwdProcs(form);
         form->show();
         if (!QTest::qWaitForWindowExposed(form))
             return 1;
