@@ -2,6 +2,7 @@
 
 #include "Cp1252.h"
 #include "XwdNumbering.h"
+#include "XwdWords.h"
 
 #include <QHash>
 #include <QRegularExpression>

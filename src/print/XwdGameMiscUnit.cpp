@@ -67,7 +67,7 @@ QString TMiscWin::NextPdfFile(const QString& title) const
 void TMiscWin::PrinterSetup(QWidget* parent)
 {
     QPrinter& printer = Printer();
-    const QString title = Title(CurrentPuzzleFile);
+    const QString title = PuzzleTitle(CurrentPuzzleFile);
     printer.setDocName(title);
     // The file box shows where the next PDF goes. (Naming a file would turn
     // a real printer into a PDF one, so that is left alone.)
@@ -109,7 +109,7 @@ void TMiscWin::PrintPuzzle()
     QString pdf;
     if (printer.outputFormat() == QPrinter::PdfFormat) {
         // Never over an existing file, the player's own included.
-        pdf = NextPdfFile(Title(CurrentPuzzleFile));
+        pdf = NextPdfFile(PuzzleTitle(CurrentPuzzleFile));
         if (FChosenPdf.isEmpty())
             QDir().mkpath(QFileInfo(pdf).absolutePath());
         printer.setOutputFileName(pdf);
@@ -127,7 +127,7 @@ void TMiscWin::PrintPuzzle(IPrinterCanvas& canvas, const TXwdPuzzle& puzzle, con
     FCanvas = &canvas;
     FPuzzle = &puzzle;
     FPage = 1;
-    FTitle = Title(fileName);
+    FTitle = PuzzleTitle(fileName);
     canvas.SetTitle(FTitle);
     canvas.BeginDoc();
     try {
