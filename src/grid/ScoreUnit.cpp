@@ -1,10 +1,10 @@
 #include "ScoreUnit.h"
 
-#include "SFXUnit.h"
 #include "XwdGameGridUnit.h"
 #include "XwdGameProcsUnit.h"
 #include "XwdResources.h"
 #include "XwdScoring.h"
+#include "XwdSounds.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -105,8 +105,7 @@ void TScoreForm::showEvent(QShowEvent* event)
 void TScoreForm::FormShow()
 {
     if (IsPuzzleCorrect(Puzzle)) {
-        if (SoundsEnabled > 0 && SoundFX)
-            SoundFX->PlaySolvedSound();
+        Sounds().Solved();
         if (XwdGameGridForm)
             XwdGameGridForm->Celebrate();
         ShowErrsBtn->setEnabled(false);
@@ -118,8 +117,7 @@ void TScoreForm::FormShow()
         ShowErrsBtn->setEnabled(true);
         DeleteBtn->setEnabled(false);
         SetTextColour(BannerLbl, QPalette::WindowText, Red);
-        if (SoundsEnabled > 0 && SoundFX)
-            SoundFX->PlayWrongSound();
+        Sounds().Wrong();
         BannerLbl->setText(QString::fromLatin1(IncorrectText));
         CheatLbl->hide();
     }

@@ -1,8 +1,8 @@
 #include "XwdGameProcsUnit.h"
 
-#include "SFXUnit.h"
 #include "XwdErrors.h"
 #include "XwdGeneralError.h"
+#include "XwdSounds.h"
 
 #include <QApplication>
 #include <QDir>
@@ -89,8 +89,7 @@ void TXwdProcs::XwdTimerTimer()
 
 void TXwdProcs::ShowError(const QString& message)
 {
-    if (SoundsEnabled > 0 && SoundFX)
-        SoundFX->PlayErrorSound();
+    Sounds().Error();
     if (ErrorBox) {
         ErrorBox(message);
         return;

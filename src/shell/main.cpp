@@ -1,9 +1,6 @@
 #include "SFXUnit.h"
-#include "ScoreUnit.h"
-#include "XwdGameClockUnit.h"
 #include "XwdApplication.h"
 #include "XwdGameMainUnit.h"
-#include "XwdGameMiscUnit.h"
 #include "XwdGameProcsUnit.h"
 
 #include <QFont>
@@ -15,13 +12,12 @@ int main(int argc, char** argv)
     // The classic dialog face; Liberation Sans has Arial's metrics.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 
-    // Created in this order; only the main window is shown.
+    // Only what the first look shows is made now. The sounds (SoundFX), the
+    // clock (GameClockForm), the printing host (MiscWin) and the score card
+    // (ScoreForm) are made, in that order of need, when first used.
     XwdGameMainForm = new TXwdGameMainForm;
     XwdProcs = new TXwdProcs(&app);
-    SoundFX = new TSoundFX(&app);
-    GameClockForm = new TGameClockForm(XwdGameMainForm);
-    MiscWin = new TMiscWin(&app);
-    ScoreForm = new TScoreForm(XwdGameMainForm);
+    SetSoundsMaker([&app]() -> ISounds* { return new TSoundFX(&app); });
 
     XwdGameMainForm->show();
     const int rc = app.exec();

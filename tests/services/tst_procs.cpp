@@ -2,6 +2,7 @@
 // the cell size the grid starts from.
 
 #include "RecordingSoundPlayer.h"
+#include "RecordingTrash.h"
 #include "SFXUnit.h"
 #include "XwdGameProcsUnit.h"
 #include "XwdGeneralError.h"
@@ -19,24 +20,6 @@
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-class FakeTrash : public ITrash {
-public:
-    explicit FakeTrash(bool result) : FResult(result) {}
-    bool MoveToTrash(const QString& path) override
-    {
-        Paths << path;
-        return FResult;
-    }
-    QStringList Paths;
-
-private:
-    bool FResult;
-};
-
-} // namespace
 
 class TstProcs : public QObject {
     Q_OBJECT
@@ -71,10 +54,7 @@ void TstProcs::initTestCase()
     qputenv("HOME", QFile::encodeName(FHome.path()));
     qunsetenv("XDG_CONFIG_HOME");
     QStandardPaths::setTestModeEnabled(true);
-    SoundFX = new TSoundFX;
-    auto player = std::make_unique<RecordingSoundPlayer>();
-    FPlayer = player.get();
-    SoundFX->SetPlayer(std::move(player));
+    FPlayer = InstallRecordingSounds(nullptr);
     FProcs = std::make_unique<TXwdProcs>();
     XwdProcs = FProcs.get();
 }
@@ -83,8 +63,7 @@ void TstProcs::cleanupTestCase()
 {
     XwdProcs = nullptr;
     FProcs.reset();
-    delete SoundFX;
-    SoundFX = nullptr;
+    delete SoundFX; // leaves SoundFX empty
 }
 
 void TstProcs::baseCellSize_data()
@@ -132,22 +111,26 @@ void TstProcs::delayHandlesEvents()
     QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
 }
 
-// One shared timer: a Delay started while another waits ends both.
+// One shared timer: a Delay started while another waits ends both. The
+// outer wait is a minute long, so returning at all shows that it was cut
+// short; no tight time window, which a slow (sanitized, loaded) run breaks.
 void TstProcs::nestedDelayEndsOuter()
 {
-    bool innerRan = false;
+    bool innerDone = false;
+    bool outerReturnedAfterInner = false;
     QTimer::singleShot(20, this, [&] {
         FProcs->Delay(50);
-        innerRan = true;
+        innerDone = true;
     });
 
     QElapsedTimer clock;
     clock.start();
-    FProcs->Delay(300);
+    FProcs->Delay(60000);
+    outerReturnedAfterInner = innerDone;
     const qint64 ms = clock.elapsed();
 
-    QVERIFY(innerRan);
-    QVERIFY2(ms >= 60 && ms < 250, qPrintable(QString::number(ms)));
+    QVERIFY(outerReturnedAfterInner);
+    QVERIFY2(ms < 30000, qPrintable(QString::number(ms)));
 }
 
 void TstProcs::recycle_data()
@@ -164,8 +147,8 @@ void TstProcs::recycle()
     QFETCH(QString, name);
     QFETCH(bool, trashWorks);
 
-    auto trash = std::make_unique<FakeTrash>(trashWorks);
-    FakeTrash* fake = trash.get();
+    auto trash = std::make_unique<RecordingTrash>(trashWorks);
+    RecordingTrash* fake = trash.get();
     FProcs->SetTrash(std::move(trash));
 
     PuzzleModified = true;
