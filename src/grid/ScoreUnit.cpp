@@ -2,6 +2,7 @@
 
 #include "XwdGameGridUnit.h"
 #include "XwdGameProcsUnit.h"
+#include "XwdGeneralError.h"
 #include "XwdResources.h"
 #include "XwdScoring.h"
 #include "XwdSounds.h"
@@ -9,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+
+#include <algorithm>
 
 TScoreForm* ScoreForm = nullptr;
 
@@ -36,6 +39,26 @@ void SetTextColour(QWidget* w, QPalette::ColorRole role, const QColor& colour)
     w->setPalette(p);
 }
 
+// The banner's designed size, and the room it has: the rosette's medal
+// begins 12 pixels into its picture, and the banner stops short of it.
+constexpr int BannerPixels = 24;
+constexpr int RosetteInset = 12;
+
+// The banner's text whole, in its designed size or as much smaller as it
+// takes to end before the rosette.
+void FitBanner(QLabel* banner, const QLabel* rosette, const QString& text)
+{
+    const int room = std::min(banner->contentsRect().width(),
+                              rosette->x() + RosetteInset - banner->x());
+    QFont font = banner->font();
+    int pixels = BannerPixels;
+    font.setPixelSize(pixels);
+    while (pixels > 8 && QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setPixelSize(--pixels);
+    banner->setFont(font);
+    banner->setText(text);
+}
+
 } // namespace
 
 TScoreForm::TScoreForm(QWidget* parent)
@@ -53,9 +76,11 @@ TScoreForm::TScoreForm(QWidget* parent)
     Image1->setGeometry(208, 12, 113, 130);
     Image1->setPixmap(XwdRes::ScoreCardPicture());
 
-    BannerLbl = new QLabel(QString::fromLatin1(CorrectText), this);
+    BannerLbl = new QLabel(this);
     BannerLbl->setGeometry(8, 86, 243, 27);
-    BannerLbl->setFont(Arial(24));
+    BannerLbl->setTextFormat(Qt::PlainText);
+    BannerLbl->setFont(Arial(BannerPixels));
+    FitBanner(BannerLbl, Image1, QString::fromLatin1(CorrectText));
     SetTextColour(BannerLbl, QPalette::WindowText, Navy);
 
     CheatLbl = new QLabel(QStringLiteral("(but you cheated)"), this);
@@ -98,7 +123,7 @@ void TScoreForm::showEvent(QShowEvent* event)
     // Qt sends this before the window is mapped: the celebration runs on
     // the grid before the card appears over it.
     if (!event->spontaneous())
-        FormShow();
+        RunGuarded([this] { FormShow(); });
     QDialog::showEvent(event);
 }
 
@@ -111,14 +136,14 @@ void TScoreForm::FormShow()
         ShowErrsBtn->setEnabled(false);
         DeleteBtn->setEnabled(true);
         SetTextColour(BannerLbl, QPalette::WindowText, Navy);
-        BannerLbl->setText(QString::fromLatin1(CorrectText));
+        FitBanner(BannerLbl, Image1, QString::fromLatin1(CorrectText));
         CheatLbl->setVisible(XwdGameGridForm && XwdGameGridForm->Cheated);
     } else {
         ShowErrsBtn->setEnabled(true);
         DeleteBtn->setEnabled(false);
         SetTextColour(BannerLbl, QPalette::WindowText, Red);
         Sounds().Wrong();
-        BannerLbl->setText(QString::fromLatin1(IncorrectText));
+        FitBanner(BannerLbl, Image1, QString::fromLatin1(IncorrectText));
         CheatLbl->hide();
     }
     // The first control in the tab order, as on every showing.

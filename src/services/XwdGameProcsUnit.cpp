@@ -2,10 +2,12 @@
 
 #include "XwdErrors.h"
 #include "XwdGeneralError.h"
+#include "XwdInputHold.h"
 #include "XwdSounds.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -50,7 +52,8 @@ QHash<int, QCursor>& Cursors()
 } // namespace
 
 TXwdProcs::TXwdProcs(QObject* parent)
-    : QObject(parent), XwdTimer(new QTimer(this)), FTrash(std::make_unique<DesktopTrash>())
+    : QObject(parent), XwdTimer(new QTimer(this)), FTrash(std::make_unique<DesktopTrash>()),
+      FHold(new TInputHold(this))
 {
     XwdTimer->setSingleShot(false);
     connect(XwdTimer, &QTimer::timeout, this, &TXwdProcs::XwdTimerTimer);
@@ -97,14 +100,27 @@ void TXwdProcs::ShowError(const QString& message)
     LogShownError(QStringLiteral("Error"), message);
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), message, QMessageBox::Ok,
                     QApplication::activeWindow());
+    // Messages carry file names and settings: shown as they are, never as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 void TXwdProcs::Delay(int ms)
 {
+    TInputHold::TScope hold(*FHold);
     XwdTimer->start(ms);
     while (XwdTimer->isActive())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void TXwdProcs::WaitUntil(const std::function<bool()>& done, int maxMs)
+{
+    TInputHold::TScope hold(*FHold);
+    QElapsedTimer clock;
+    clock.start();
+    do
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (!done() && clock.elapsed() < maxMs);
 }
 
 void TXwdProcs::RecyclePuzzleFile(const QString& fileName)
@@ -112,17 +128,6 @@ void TXwdProcs::RecyclePuzzleFile(const QString& fileName)
     if (!fileName.isEmpty() && FTrash)
         FTrash->MoveToTrash(QFileInfo(fileName).absoluteFilePath());
     PuzzleModified = false;
-}
-
-bool TXwdProcs::IsFormOpen(const QWidget* form) const
-{
-    if (!form)
-        return false;
-    const QWidgetList all = QApplication::allWidgets();
-    for (QWidget* w : all)
-        if (w == form)
-            return true;
-    return false;
 }
 
 void TXwdProcs::SetTrash(std::unique_ptr<ITrash> trash)

@@ -10,6 +10,7 @@
 #include <QCursor>
 #include <QFont>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -18,6 +19,7 @@
 
 class QTimer;
 class QWidget;
+class TInputHold;
 
 // Program-wide state (one thread; windows reach each other through these).
 extern int BaseCellSize;     // square edge at which 23 x 23 fills the screen height
@@ -47,22 +49,22 @@ public:
     // Error sound when SoundsEnabled > 0, then a modal box titled "Error".
     void ShowError(const QString& message);
     // Returns after ms milliseconds, handling window messages meanwhile. The
-    // one shared timer makes a nested Delay end the outer one with it.
+    // one shared timer makes a nested Delay end the outer one with it. The
+    // player's input waits too (TInputHold): it is handled after the wait.
     void Delay(int ms);
+    // Handles window messages at least once, then until done() holds or
+    // maxMs have passed, holding the player's input as Delay does.
+    void WaitUntil(const std::function<bool()>& done, int maxMs);
+    // Where every wait holds the player's input.
+    TInputHold& InputHold() { return *FHold; }
     // To the trash without asking; failures are ignored.
     void RecyclePuzzleFile(const QString& fileName);
-    bool IsFormOpen(const QWidget* form) const;
+    // Whether a window is still there; the pointer empties itself when the
+    // window is deleted, so nothing needs searching.
+    static bool IsFormOpen(const QPointer<const QWidget>& form) { return !form.isNull(); }
 
     // usable height less one menu bar, div 23 (truncating).
     static int ComputeBaseCellSize(int fullScreenClientHeight, int menuBarHeight);
-
-    // Word starts and counting over the open puzzle.
-    bool IsAcrossStart(int x, int y) const { return ::IsAcrossStart(Puzzle, x, y); }
-    bool IsDownStart(int x, int y) const { return ::IsDownStart(Puzzle, x, y); }
-    int SquareNumber(int x, int y) const { return ::SquareNumber(Puzzle, x, y); }
-    int AcrossIndex(int x, int y) const { return ::AcrossIndex(Puzzle, x, y); }
-    int DownIndex(int x, int y) const { return ::DownIndex(Puzzle, x, y); }
-    int AcrossClueSlot(int k) const { return ::AcrossClueSlot(Puzzle, k); }
 
     void SetTrash(std::unique_ptr<ITrash> trash);
 
@@ -75,6 +77,7 @@ private slots:
 private:
     void XwdProcsCreate();
     std::unique_ptr<ITrash> FTrash;
+    TInputHold* FHold;
 };
 
 extern TXwdProcs* XwdProcs;

@@ -2,6 +2,7 @@
 
 #include "XwdFolders.h"
 #include "XwdGeneralError.h"
+#include "XwdPuzzle.h"
 #include "XwdResources.h"
 
 #include <QDir>
@@ -134,11 +135,6 @@ TXwdDlgForm::TXwdDlgForm(QWidget* owner)
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QString TXwdDlgForm::GetSpecialFolder(int csidl)
-{
-    return csidl == 5 ? DocumentsFolder() : QString();
-}
-
 void TXwdDlgForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
@@ -159,6 +155,8 @@ void TXwdDlgForm::FormShow()
     XwdList->clear();
     // The puzzle folder itself, never the current folder: the open puzzle's
     // path must not depend on where the program runs.
+    // Saves cut short leave hidden temporary files; nothing else clears them.
+    RemoveLeftoverSaveFiles(PuzzleFolder());
     QDir dir(PuzzleFolder());
     dir.setNameFilters({QStringLiteral("*.xwd")}); // any case, as listed
     dir.setFilter(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);

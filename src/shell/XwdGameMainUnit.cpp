@@ -19,7 +19,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -126,6 +125,8 @@ TXwdGameMainForm::TXwdGameMainForm()
     ClueBar = new QLabel(central);
     ClueBar->setFixedHeight(ClueBarHeight);
     ClueBar->setAlignment(Qt::AlignCenter);
+    // Clues come from the puzzle file: never read as markup.
+    ClueBar->setTextFormat(Qt::PlainText);
     ClueBar->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     QFont clueFont(QStringLiteral("Arial"));
     clueFont.setPixelSize(16);
@@ -400,7 +401,7 @@ void TXwdGameMainForm::SaveArrangement(TArrangeMode mode)
     // when they come back (the "Down Clues" window with the classic look).
     if (XwdGameClueForm && !XwdGameClueForm->Frame()->isHidden())
         WriteFrameBounds(XwdKeys::ScreenBoundsClues, XwdGameClueForm->Frame());
-    if (XwdProcs->IsFormOpen(XwdGameClueDownForm) && !XwdGameClueDownForm->Frame()->isHidden())
+    if (TXwdProcs::IsFormOpen(XwdGameClueDownForm) && !XwdGameClueDownForm->Frame()->isHidden())
         WriteFrameBounds(XwdKeys::ScreenBoundsDownClues, XwdGameClueDownForm->Frame());
 }
 
@@ -411,7 +412,7 @@ void TXwdGameMainForm::AutoArrange1Click()
     // The clue windows follow the grid's new place.
     if (XwdGameClueForm)
         XwdGameClueForm->PlaceWindow();
-    if (XwdProcs->IsFormOpen(XwdGameClueDownForm))
+    if (TXwdProcs::IsFormOpen(XwdGameClueDownForm))
         XwdGameClueDownForm->PlaceWindow();
     PlaceClueBar(XwdKeys::CluesOnBottom.Read() != 0);
 }
@@ -457,16 +458,13 @@ void TXwdGameMainForm::SetUpPuzzleWindows()
 
         // The window manager maximises asynchronously: wait briefly for the
         // new size before taking the work area from it.
-        QElapsedTimer wait;
-        wait.start();
-        while (wait.elapsed() < 300 && !(isMaximized() && width() > LogoWidth + 4))
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        XwdProcs->WaitUntil([this] { return isMaximized() && width() > LogoWidth + 4; }, 300);
         if (width() <= LogoWidth + 4) {
             // No window manager to maximise us (a bare X server): fill the screen.
             if (QScreen* screen = this->screen())
                 setGeometry(screen->availableGeometry());
             setWindowState(windowState() | Qt::WindowMaximized); // setGeometry cleared it
-            QCoreApplication::processEvents();
+            XwdProcs->WaitUntil([] { return true; }, 0);
         }
         centralWidget()->layout()->activate();
         WorkAreaWidth = centralWidget()->width();
@@ -546,6 +544,10 @@ void TXwdGameMainForm::RebuildHistory()
         AddHistoryItem(s, count);
         XwdKeys::HistoryPuzzle(count).Write(s);
     }
+    // A key left over from a longer list would come back at the next start,
+    // perhaps naming a puzzle listed above it.
+    for (int i = count + 1; i <= 3; ++i)
+        XwdKeys::HistoryPuzzle(i).Write(QString());
 }
 
 void TXwdGameMainForm::AddHistoryItem(const QString& entry, int& count)
@@ -556,6 +558,8 @@ void TXwdGameMainForm::AddHistoryItem(const QString& entry, int& count)
     QString name = entry.left(entry.size() - 3);
     name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
     name.chop(4);
+    // The digit is the access key; an ampersand in the file name is shown.
+    name.replace(QLatin1Char('&'), QLatin1String("&&"));
     item->setText(QStringLiteral("&%1 %2").arg(count).arg(AsciiUpper(name)));
     item->setIcon(XwdRes::MenuPicture(0));
     item->setVisible(true);
@@ -617,6 +621,7 @@ void TXwdGameMainForm::InstallPuzzle(const TXwdPuzzle& record, const QString& fi
 {
     Puzzle = record;
     CurrentPuzzleFile = fileName;
+    ++FOpenedPuzzle;
     SetUpPuzzleWindows();
 }
 
@@ -663,8 +668,14 @@ void TXwdGameMainForm::ShowProgress()
 
 void TXwdGameMainForm::SaveBtnClick()
 {
+    const QString file = CurrentPuzzleFile;
+    const int opened = FOpenedPuzzle;
     ShowProgress();
-    SavePuzzle(CurrentPuzzleFile);
+    // The file it was asked for, and only while that puzzle is still the
+    // open one: one trashed or replaced meanwhile must not be written back.
+    if (FOpenedPuzzle != opened)
+        return;
+    SavePuzzle(file);
 }
 
 bool TXwdGameMainForm::Confirm(const QString& question)
@@ -673,6 +684,7 @@ bool TXwdGameMainForm::Confirm(const QString& question)
         return ConfirmBox(question);
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question,
                     QMessageBox::Yes | QMessageBox::No, this);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
@@ -689,8 +701,7 @@ void TXwdGameMainForm::ReverttoSaved1Click()
     Puzzle = record;
     Session->ResetEntries();
     Session->SetClueBarText(QString());
-    if (Session->Selection(TClueListId::Clues) >= 0)
-        Session->SetSelection(TClueListId::Clues, -1);
+    Session->SetSelection(TClueListId::Clues, -1);
     if (XwdGameGridForm)
         XwdGameGridForm->setFocus(Qt::OtherFocusReason);
     PuzzleModified = false;
@@ -779,7 +790,13 @@ void TXwdGameMainForm::ScoreBtnClick()
     TScoreForm* card = ScoreCard();
     if (card->isVisible())
         return;
-    switch (card->exec()) {
+    const int scored = FOpenedPuzzle;
+    const int result = card->exec();
+    // The card's verdict is about the puzzle it scored: once another is open
+    // (or this one went to the trash) none of its choices applies.
+    if (FOpenedPuzzle != scored)
+        return;
+    switch (result) {
     case TScoreForm::StartOverResult:
         StartOver();
         break;
@@ -810,6 +827,7 @@ void TXwdGameMainForm::StartOver()
 
 void TXwdGameMainForm::RecyclePuzzle()
 {
+    ++FOpenedPuzzle;
     SetPuzzleState(TPuzzleState::PuzzleInTrash);
     Session->SetClueBarText(QString());
     XwdProcs->RecyclePuzzleFile(CurrentPuzzleFile);

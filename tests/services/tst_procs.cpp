@@ -6,10 +6,13 @@
 #include "SFXUnit.h"
 #include "XwdGameProcsUnit.h"
 #include "XwdGeneralError.h"
+#include "XwdInputHold.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
+#include <QMessageBox>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -20,6 +23,20 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace {
+
+// Notes the keys and clicks it gets, in order.
+class InputRecorder : public QWidget {
+public:
+    QString Seen;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override { Seen += e->text(); }
+    void mousePressEvent(QMouseEvent*) override { Seen += QLatin1Char('*'); }
+};
+
+} // namespace
 
 class TstProcs : public QObject {
     Q_OBJECT
@@ -33,6 +50,8 @@ private slots:
     void baseCellSizeAtStartUp();
     void delayHandlesEvents();
     void nestedDelayEndsOuter();
+    void delayHoldsInput();
+    void boxOpenedDuringADelayTakesItsInput();
     void recycle_data();
     void recycle();
     void isFormOpen();
@@ -133,6 +152,50 @@ void TstProcs::nestedDelayEndsOuter()
     QVERIFY2(ms < 30000, qPrintable(QString::number(ms)));
 }
 
+// Keys and clicks during a Delay wait for it and then arrive once, in
+// order; a key pressed while they still wait their turn comes after them.
+void TstProcs::delayHoldsInput()
+{
+    InputRecorder w;
+    w.setFocusPolicy(Qt::StrongFocus);
+    w.resize(100, 100);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.setFocus();
+    QWindow* window = w.windowHandle();
+    QString duringWait = QStringLiteral("not run");
+    QTimer::singleShot(20, this, [&] {
+        QTest::keyClick(window, Qt::Key_A);
+        QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(50, 50));
+        QTest::keyClick(window, Qt::Key_B);
+        duringWait = w.Seen;
+    });
+    FProcs->Delay(100);
+    QCOMPARE(duringWait, QString());
+    QCOMPARE(w.Seen, QString()); // handed on by the event loop, not by Delay itself
+    QTest::keyClick(window, Qt::Key_C);
+    QTRY_COMPARE(w.Seen, QStringLiteral("a*bc"));
+    QTest::qWait(50);
+    QCOMPARE(w.Seen, QStringLiteral("a*bc"));
+    QCOMPARE(FProcs->InputHold().Held(), 0);
+}
+
+// A box opened while a wait runs takes the player's answer; held, nobody
+// could ever close it and the wait would never end.
+void TstProcs::boxOpenedDuringADelayTakesItsInput()
+{
+    int answer = 0;
+    QTimer::singleShot(20, this, [&] {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Box"), QStringLiteral("text"),
+                        QMessageBox::Ok | QMessageBox::Cancel);
+        QTimer::singleShot(50, &box, [&box] { QTest::keyClick(box.windowHandle(), Qt::Key_Escape); });
+        QTimer::singleShot(3000, &box, [&box] { box.done(-1); }); // had Escape been held
+        answer = box.exec();
+    });
+    FProcs->Delay(100);
+    QCOMPARE(answer, int(QMessageBox::Cancel));
+}
+
 void TstProcs::recycle_data()
 {
     QTest::addColumn<QString>("name");
@@ -158,22 +221,24 @@ void TstProcs::recycle()
     QVERIFY(!PuzzleModified);
 }
 
+// A window held the way the game holds its windows stays open until it is
+// deleted, children with it, and reads as closed from then on.
 void TstProcs::isFormOpen()
 {
-    QVERIFY(!FProcs->IsFormOpen(nullptr));
+    QVERIFY(!TXwdProcs::IsFormOpen(nullptr));
 
-    auto* form = new QWidget;
-    auto* child = new QWidget(form);
-    QVERIFY(FProcs->IsFormOpen(form));
-    QVERIFY(FProcs->IsFormOpen(child));
+    QPointer<QWidget> form = new QWidget;
+    QPointer<QWidget> child = new QWidget(form);
+    QVERIFY(TXwdProcs::IsFormOpen(form));
+    QVERIFY(TXwdProcs::IsFormOpen(child));
+    form->hide();
+    QVERIFY(TXwdProcs::IsFormOpen(form));
 
     // Closing a window the way the game does: deleted later, from the loop.
-    const QWidget* closed = form;
-    QPointer<QWidget> watch(form);
     form->deleteLater();
-    QTRY_VERIFY(watch.isNull());
-    QVERIFY(!FProcs->IsFormOpen(closed));
-    QVERIFY(!FProcs->IsFormOpen(child));
+    QVERIFY(TXwdProcs::IsFormOpen(form));
+    QTRY_VERIFY(!TXwdProcs::IsFormOpen(form));
+    QVERIFY(!TXwdProcs::IsFormOpen(child));
 }
 
 void TstProcs::showError_data()
