@@ -229,16 +229,16 @@ void TstProcs::isFormOpen()
 
     QPointer<QWidget> form = new QWidget;
     QPointer<QWidget> child = new QWidget(form);
-    QVERIFY(TXwdProcs::IsFormOpen(form));
-    QVERIFY(TXwdProcs::IsFormOpen(child));
+    QVERIFY(TXwdProcs::IsFormOpen(form.data()));
+    QVERIFY(TXwdProcs::IsFormOpen(child.data()));
     form->hide();
-    QVERIFY(TXwdProcs::IsFormOpen(form));
+    QVERIFY(TXwdProcs::IsFormOpen(form.data()));
 
     // Closing a window the way the game does: deleted later, from the loop.
     form->deleteLater();
-    QVERIFY(TXwdProcs::IsFormOpen(form));
-    QTRY_VERIFY(!TXwdProcs::IsFormOpen(form));
-    QVERIFY(!TXwdProcs::IsFormOpen(child));
+    QVERIFY(TXwdProcs::IsFormOpen(form.data()));
+    QTRY_VERIFY(!TXwdProcs::IsFormOpen(form.data()));
+    QVERIFY(!TXwdProcs::IsFormOpen(child.data()));
 }
 
 void TstProcs::showError_data()
