@@ -103,6 +103,16 @@ QPixmap ScoreCardPicture()
     return Render(QStringLiteral("pictures/score_card.svg"), QSize(113, 130));
 }
 
+QPixmap AboutLogo()
+{
+    return Render(QStringLiteral("pictures/about_logo.svg"), QSize(73, 77));
+}
+
+QPixmap AboutName()
+{
+    return Render(QStringLiteral("pictures/about_name.svg"), QSize(241, 56));
+}
+
 QCursor PencilCursor()
 {
     return QCursor(Render(QStringLiteral("cursors/pencil.svg"), QSize(32, 32)),

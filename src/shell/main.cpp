@@ -1,3 +1,4 @@
+#include "LaunchUnit.h"
 #include "SFXUnit.h"
 #include "XwdApplication.h"
 #include "XwdGameMainUnit.h"
@@ -13,11 +14,13 @@ int main(int argc, char** argv)
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 
     // Only what the first look shows is made now. The sounds (SoundFX), the
-    // clock (GameClockForm), the printing host (MiscWin) and the score card
-    // (ScoreForm) are made, in that order of need, when first used.
+    // clock (GameClockForm), the printing host (MiscWin), the score card
+    // (ScoreForm), the about box and the help window are made when first used.
     XwdGameMainForm = new TXwdGameMainForm;
     XwdProcs = new TXwdProcs(&app);
     SetSoundsMaker([&app]() -> ISounds* { return new TSoundFX(&app); });
+    // The dictionary's command is in the first look.
+    LaunchModule = new TLaunchModule(MakeDesktopToolLauncher(), &app);
 
     XwdGameMainForm->show();
     const int rc = app.exec();
