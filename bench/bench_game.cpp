@@ -105,8 +105,7 @@ int main(int argc, char** argv)
         auto* form = new TXwdGameMainForm;
         XwdGameMainForm = form;
         XwdProcs = new TXwdProcs(form);
-        SoundFX = new TSoundFX(form);
-        SoundFX->SetPlayer(std::make_unique<RecordingSoundPlayer>());
+        InstallRecordingSounds(form);
         form->show();
         if (!QTest::qWaitForWindowExposed(form))
             return 1;

@@ -6,8 +6,6 @@
 #include <QMediaDevices>
 #include <QSoundEffect>
 
-TSoundFX* SoundFX = nullptr;
-
 namespace {
 
 enum Wave {
@@ -77,7 +75,11 @@ TSoundFX::TSoundFX(QObject* parent)
 {
 }
 
-TSoundFX::~TSoundFX() = default;
+TSoundFX::~TSoundFX()
+{
+    if (SoundFX == this)
+        SoundFX = nullptr;
+}
 
 void TSoundFX::SetPlayer(std::unique_ptr<ISoundPlayer> player)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "XwdSounds.h"
+
 #include <QObject>
 
 #include <array>
@@ -41,9 +43,9 @@ private:
     QSoundEffect* m_current = nullptr;
 };
 
-// The game's sound effects. Whether sounds are switched on is the caller's
-// business; these always play.
-class TSoundFX : public QObject
+// The game's sound effects on a player (Qt Multimedia unless a test sets
+// another). These always play; ISounds decides when to ask.
+class TSoundFX : public QObject, public ISounds
 {
     Q_OBJECT
 public:
@@ -54,17 +56,14 @@ public:
     ISoundPlayer* Player() const { return m_player.get(); }
 
 public slots:
-    void PlayRevertSound();   // chime before going back to the saved puzzle
-    void PlaySolvedSound();   // fanfare for a solved puzzle
-    void PlayWrongSound();    // buzz for a wrong answer
-    void PlayRevertSpeech();  // spoken question before going back to the saved puzzle
-    void PlayErrorSound();    // short blip for a refused action
+    void PlayRevertSound() override;   // chime before going back to the saved puzzle
+    void PlaySolvedSound() override;   // fanfare for a solved puzzle
+    void PlayWrongSound() override;    // buzz for a wrong answer
+    void PlayRevertSpeech() override;  // spoken question before going back to the saved puzzle
+    void PlayErrorSound() override;    // short blip for a refused action
 
 private:
     void Play(int wave);
 
     std::unique_ptr<ISoundPlayer> m_player;
 };
-
-// The program's sound effects; nullptr until the program makes them.
-extern TSoundFX* SoundFX;

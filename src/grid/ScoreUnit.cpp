@@ -2,11 +2,12 @@
 
 #include "XwdGame.h"
 
-#include "SFXUnit.h"
 #include "XwdGameGridUnit.h"
 #include "XwdGameProcsUnit.h"
+#include "XwdGeneralError.h"
 #include "XwdResources.h"
 #include "XwdScoring.h"
+#include "XwdSounds.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -124,15 +125,14 @@ void TScoreForm::showEvent(QShowEvent* event)
     // Qt sends this before the window is mapped: the celebration runs on
     // the grid before the card appears over it.
     if (!event->spontaneous())
-        FormShow();
+        RunGuarded([this] { FormShow(); });
     QDialog::showEvent(event);
 }
 
 void TScoreForm::FormShow()
 {
     if (IsPuzzleCorrect(Puzzle)) {
-        if (SoundsEnabled > 0 && SoundFX)
-            SoundFX->PlaySolvedSound();
+        Sounds().Solved();
         if (XwdGameGridForm)
             XwdGameGridForm->Celebrate();
         ShowErrsBtn->setEnabled(false);
@@ -144,8 +144,7 @@ void TScoreForm::FormShow()
         ShowErrsBtn->setEnabled(true);
         DeleteBtn->setEnabled(false);
         SetTextColour(BannerLbl, QPalette::WindowText, Red);
-        if (SoundsEnabled > 0 && SoundFX)
-            SoundFX->PlayWrongSound();
+        Sounds().Wrong();
         FitBanner(BannerLbl, Image1, QString::fromLatin1(IncorrectText));
         CheatLbl->hide();
     }

@@ -11,7 +11,9 @@
 #include <QStandardPaths>
 
 #include <cmath>
+#include <ctime>
 #include <limits>
+#include <sys/stat.h>
 
 namespace XwdSettings {
 
@@ -22,10 +24,64 @@ struct Store {
     bool bad = false; // the file exists but does not parse as an object
 };
 
-Store Load()
+// What stat() says about the file: any write, in place or by replacing it,
+// changes one of these (a rename gives a new inode; writing or chmod moves
+// the change time, which no one can set back).
+struct FileStamp {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    bool operator==(const FileStamp& o) const
+    {
+        return exists == o.exists && device == o.device && inode == o.inode && size == o.size
+               && modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec
+               && changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+FileStamp StampOf(const QString& path)
+{
+    FileStamp stamp;
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return stamp;
+    stamp.exists = true;
+    stamp.device = st.st_dev;
+    stamp.inode = st.st_ino;
+    stamp.size = st.st_size;
+    stamp.modified = st.st_mtim;
+    stamp.changed = st.st_ctim;
+    return stamp;
+}
+
+// File times are only as fine as the file system's clock tick (a second or
+// two on some), so two writes within one tick can leave the same stamp. A
+// file read while its last change was that recent is read again next time.
+constexpr std::int64_t SettleNs = 2'000'000'000;
+
+std::int64_t Ns(const timespec& t)
+{
+    return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+bool Settled(const FileStamp& stamp)
+{
+    if (!stamp.exists)
+        return true;
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const std::int64_t last = std::max(Ns(stamp.modified), Ns(stamp.changed));
+    return Ns(now) - last >= SettleNs;
+}
+
+Store Parse(const QString& path)
 {
     Store s;
-    QFile f(FilePath());
+    QFile f(path);
     if (!f.exists())
         return s;
     // A file we may not read is as unknown as one that does not parse: a
@@ -41,6 +97,36 @@ Store Load()
     else
         s.values = doc.object();
     return s;
+}
+
+// The file as parsed last, kept while its stamp says it is unchanged.
+struct Cache {
+    QString path;
+    FileStamp stamp;
+    bool trusted = false;
+    Store store;
+};
+
+Cache& TheCache()
+{
+    static Cache cache;
+    return cache;
+}
+
+// The file as it is now: one stat when it has not changed since it was read.
+Store Load()
+{
+    const QString path = FilePath();
+    // Stamped before reading: a write racing the read then differs next time.
+    const FileStamp stamp = StampOf(path);
+    Cache& cache = TheCache();
+    if (cache.trusted && cache.stamp == stamp && cache.path == path)
+        return cache.store;
+    cache.path = path;
+    cache.stamp = stamp;
+    cache.trusted = Settled(stamp);
+    cache.store = Parse(path);
+    return cache.store;
 }
 
 [[noreturn]] void WrongKind(const QString& name)
@@ -73,9 +159,16 @@ void Write(const QString& name, const QJsonValue& value)
     f.write(QJsonDocument(s.values).toJson(QJsonDocument::Indented));
     if (!f.commit())
         CannotWrite(name);
+    emit Notifier().Changed(name);
 }
 
 } // namespace
+
+TSettingsNotifier& Notifier()
+{
+    static TSettingsNotifier notifier;
+    return notifier;
+}
 
 QString FilePath()
 {

@@ -1,12 +1,24 @@
 #pragma once
-// The settings store: named values in one per-user JSON file, read afresh on
-// every call and written through at once, so every reader sees the latest
-// value without notification. Integers and strings keep their kinds.
+// The settings store: named values in one per-user JSON file. Every read
+// sees the file as it is now (another program may edit it), yet costs one
+// stat while the file is unchanged; every write goes through at once and is
+// announced. Integers and strings keep their kinds.
 
+#include <QObject>
 #include <QString>
 #include <cstdint>
 
 namespace XwdSettings {
+
+class TSettingsNotifier : public QObject {
+    Q_OBJECT
+signals:
+    // After a value was written to the file (never for a failed write).
+    void Changed(const QString& name);
+};
+
+// The one notifier of the program's writes.
+TSettingsNotifier& Notifier();
 
 // The file: <config folder>/Lexaro32/Lexaro6Game.json
 QString FilePath();

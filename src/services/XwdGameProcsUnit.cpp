@@ -2,10 +2,10 @@
 
 #include "XwdGame.h"
 
-#include "SFXUnit.h"
 #include "XwdErrors.h"
 #include "XwdGeneralError.h"
 #include "XwdInputHold.h"
+#include "XwdSounds.h"
 
 #include <QApplication>
 #include <QDir>
@@ -94,8 +94,7 @@ void TXwdProcs::XwdTimerTimer()
 
 void TXwdProcs::ShowError(const QString& message)
 {
-    if (SoundsEnabled > 0 && SoundFX)
-        SoundFX->PlayErrorSound();
+    Sounds().Error();
     if (ErrorBox) {
         ErrorBox(message);
         return;
@@ -131,17 +130,6 @@ void TXwdProcs::RecyclePuzzleFile(const QString& fileName)
     if (!fileName.isEmpty() && FTrash)
         FTrash->MoveToTrash(QFileInfo(fileName).absoluteFilePath());
     Game().SetModified(false);
-}
-
-bool TXwdProcs::IsFormOpen(const QWidget* form) const
-{
-    if (!form)
-        return false;
-    const QWidgetList all = QApplication::allWidgets();
-    for (QWidget* w : all)
-        if (w == form)
-            return true;
-    return false;
 }
 
 void TXwdProcs::SetTrash(std::unique_ptr<ITrash> trash)

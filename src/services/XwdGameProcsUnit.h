@@ -10,6 +10,7 @@
 #include <QCursor>
 #include <QFont>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -58,18 +59,12 @@ public:
     TInputHold& InputHold() { return *FHold; }
     // To the trash without asking; failures are ignored.
     void RecyclePuzzleFile(const QString& fileName);
-    bool IsFormOpen(const QWidget* form) const;
+    // Whether a window is still there; the pointer empties itself when the
+    // window is deleted, so nothing needs searching.
+    static bool IsFormOpen(const QPointer<const QWidget>& form) { return !form.isNull(); }
 
     // usable height less one menu bar, div 23 (truncating).
     static int ComputeBaseCellSize(int fullScreenClientHeight, int menuBarHeight);
-
-    // Word starts and counting over the open puzzle.
-    bool IsAcrossStart(int x, int y) const { return ::IsAcrossStart(Puzzle, x, y); }
-    bool IsDownStart(int x, int y) const { return ::IsDownStart(Puzzle, x, y); }
-    int SquareNumber(int x, int y) const { return ::SquareNumber(Puzzle, x, y); }
-    int AcrossIndex(int x, int y) const { return ::AcrossIndex(Puzzle, x, y); }
-    int DownIndex(int x, int y) const { return ::DownIndex(Puzzle, x, y); }
-    int AcrossClueSlot(int k) const { return ::AcrossClueSlot(Puzzle, k); }
 
     void SetTrash(std::unique_ptr<ITrash> trash);
 

@@ -35,10 +35,11 @@ bool TXwdToolWindow::HasBorder(const QStyleOptionTitleBar& option) const
     return !style()->styleHint(QStyle::SH_TitleBar_NoBorder, &option, this);
 }
 
-QStyleOptionTitleBar TXwdToolWindow::TitleBarOption(bool active) const
+QStyleOptionTitleBar TXwdToolWindow::TitleBarOption() const
 {
     // The same option QMdiSubWindow builds for its own caption, so that the
-    // repainted caption lands exactly on the one the base class drew.
+    // repainted caption lands exactly on the one the base class drew; always
+    // in the active state, which is how the caption is drawn.
     QStyleOptionTitleBar o;
     o.initFrom(this);
     o.subControls = QStyle::SC_All;
@@ -53,14 +54,9 @@ QStyleOptionTitleBar TXwdToolWindow::TitleBarOption(bool active) const
                        o.palette.color(QPalette::Inactive, QPalette::Dark));
     o.palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
                        o.palette.color(QPalette::Inactive, QPalette::Window));
-    if (active) {
-        o.state |= QStyle::State_Active;
-        o.titleBarState |= QStyle::State_Active;
-        o.palette.setCurrentColorGroup(QPalette::Active);
-    } else {
-        o.state &= ~QStyle::State_Active;
-        o.palette.setCurrentColorGroup(QPalette::Inactive);
-    }
+    o.state |= QStyle::State_Active;
+    o.titleBarState |= QStyle::State_Active;
+    o.palette.setCurrentColorGroup(QPalette::Active);
     o.fontMetrics = QFontMetrics(CaptionFont());
     const int border = HasBorder(o) ? 4 : 0;
     const int height = SmallCaptionHeight() + (border ? 4 : 0);
@@ -108,7 +104,7 @@ void TXwdToolWindow::paintEvent(QPaintEvent* event)
     // base class may think itself inactive even while it is the area's
     // active sub window (the main window lost the focus).
     QStylePainter painter(this);
-    const QStyleOptionTitleBar title = TitleBarOption(true);
+    const QStyleOptionTitleBar title = TitleBarOption();
     painter.setFont(CaptionFont());
     painter.drawComplexControl(QStyle::CC_TitleBar, title);
 

@@ -32,6 +32,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QStyleOptionTitleBar TitleBarOption(bool active) const;
+    QStyleOptionTitleBar TitleBarOption() const;
     bool HasBorder(const QStyleOptionTitleBar& option) const;
 };

@@ -144,11 +144,6 @@ TXwdDlgForm::TXwdDlgForm(QWidget* owner)
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QString TXwdDlgForm::GetSpecialFolder(int csidl)
-{
-    return csidl == 5 ? DocumentsFolder() : QString();
-}
-
 void TXwdDlgForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);

@@ -22,9 +22,6 @@ public:
     QPushButton* OpenBtn;
     QPushButton* CancelBtn;
 
-    // The user's documents folder (csidl 5), empty when there is none.
-    static QString GetSpecialFolder(int csidl);
-
     void FormShow(); // fills the list; run when the dialog is shown
     // The chosen item's file: its real name in the puzzle folder, whatever
     // the case of its extension; empty before a choice. A crossword of

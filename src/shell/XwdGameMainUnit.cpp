@@ -1,7 +1,6 @@
 #include "XwdGameMainUnit.h"
 
 #include "LaunchUnit.h"
-#include "SFXUnit.h"
 #include "ScoreUnit.h"
 #include "XwdApplication.h"
 #include "XwdDlgUnit.h"
@@ -20,6 +19,7 @@
 #include "XwdScoring.h"
 #include "XwdSession.h"
 #include "XwdSettingKeys.h"
+#include "XwdSounds.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -420,7 +420,7 @@ void TXwdGameMainForm::SaveArrangement(TArrangeMode mode)
     // when they come back (the "Down Clues" window with the classic look).
     if (XwdGameClueForm && !XwdGameClueForm->Frame()->isHidden())
         WriteFrameBounds(XwdKeys::ScreenBoundsClues, XwdGameClueForm->Frame());
-    if (XwdProcs->IsFormOpen(XwdGameClueDownForm) && !XwdGameClueDownForm->Frame()->isHidden())
+    if (TXwdProcs::IsFormOpen(XwdGameClueDownForm) && !XwdGameClueDownForm->Frame()->isHidden())
         WriteFrameBounds(XwdKeys::ScreenBoundsDownClues, XwdGameClueDownForm->Frame());
 }
 
@@ -431,7 +431,7 @@ void TXwdGameMainForm::AutoArrange1Click()
     // The clue windows follow the grid's new place.
     if (XwdGameClueForm)
         XwdGameClueForm->PlaceWindow();
-    if (XwdProcs->IsFormOpen(XwdGameClueDownForm))
+    if (TXwdProcs::IsFormOpen(XwdGameClueDownForm))
         XwdGameClueDownForm->PlaceWindow();
     PlaceClueBar(XwdKeys::CluesOnBottom.Read() != 0);
 }
@@ -716,12 +716,7 @@ bool TXwdGameMainForm::Confirm(const QString& question)
 
 void TXwdGameMainForm::ReverttoSaved1Click()
 {
-    if (SoundsEnabled > 0 && SoundFX) {
-        if (SoundsEnabled == 1)
-            SoundFX->PlayRevertSound();
-        else
-            SoundFX->PlayRevertSpeech();
-    }
+    Sounds().Revert();
     if (!Confirm(QString::fromLatin1(RevertQuestion)))
         return;
     // Read aside first: a file that fails to read leaves the letters on
@@ -760,21 +755,38 @@ void TXwdGameMainForm::CheatBtnMouseUp()
         XwdGameGridForm->FormPaint();
 }
 
+TGameClockForm* TXwdGameMainForm::GameClock()
+{
+    if (!GameClockForm)
+        GameClockForm = new TGameClockForm(this);
+    return GameClockForm;
+}
+
+TMiscWin* TXwdGameMainForm::PrintHost()
+{
+    if (!MiscWin)
+        MiscWin = new TMiscWin(QCoreApplication::instance());
+    return MiscWin;
+}
+
+TScoreForm* TXwdGameMainForm::ScoreCard()
+{
+    if (!ScoreForm)
+        ScoreForm = new TScoreForm(this);
+    return ScoreForm;
+}
+
 void TXwdGameMainForm::PrintBtnClick()
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), QStringLiteral("Print the puzzle?"),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Yes);
-    if (box.exec() != QMessageBox::Yes)
+    if (!Confirm(QStringLiteral("Print the puzzle?")))
         return;
     ShowProgress();
-    MiscWin->PrintPuzzle();
+    PrintHost()->PrintPuzzle();
 }
 
 void TXwdGameMainForm::PrinterSetup1Click()
 {
-    MiscWin->PrinterSetup(this);
+    PrintHost()->PrinterSetup(this);
 }
 
 void TXwdGameMainForm::closeEvent(QCloseEvent* event)
@@ -795,10 +807,11 @@ void TXwdGameMainForm::ScoreBtnClick()
 {
     // The card celebrates before it appears; a second score command in that
     // time would leave the first waiting on a card already closed.
-    if (!ScoreForm || ScoreForm->isVisible())
+    TScoreForm* card = ScoreCard();
+    if (card->isVisible())
         return;
     const int scored = FOpenedPuzzle;
-    const int result = ScoreForm->exec();
+    const int result = card->exec();
     // The card's verdict is about the puzzle it scored: once another is open
     // (or this one went to the trash) none of its choices applies.
     if (FOpenedPuzzle != scored)
@@ -846,16 +859,15 @@ void TXwdGameMainForm::RecyclePuzzle()
 
 void TXwdGameMainForm::ClockBtnClick()
 {
-    if (!GameClockForm)
-        return;
-    const bool showing = !GameClockForm->isVisible();
+    TGameClockForm* clock = GameClock();
+    const bool showing = !clock->isVisible();
     if (showing) {
-        GameClockForm->setParent(ToolBar1);
-        GameClockForm->setGeometry(width() - 110, 2, 112, 26);
-        GameClockForm->show();
-        GameClockForm->raise();
+        clock->setParent(ToolBar1);
+        clock->setGeometry(width() - 110, 2, 112, 26);
+        clock->show();
+        clock->raise();
     } else {
-        GameClockForm->hide();
+        clock->hide();
     }
     // The button shares the menu item's action, and with it the hint.
     Clock1->setToolTip(QString::fromLatin1(showing ? HideClockHint : ShowClockHint));

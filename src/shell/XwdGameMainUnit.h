@@ -15,6 +15,9 @@ class QMenu;
 class QProgressBar;
 class QToolButton;
 class QVBoxLayout;
+class TGameClockForm;
+class TMiscWin;
+class TScoreForm;
 class TXwdHelpWindow;
 class TXwdSession;
 struct TXwdPuzzle;
@@ -97,6 +100,12 @@ public:
     // The open puzzle's current word, list selections and clue bar text,
     // shared with the puzzle windows.
     TXwdSession* Session;
+
+    // The modules the first look does not show, made on first use (in the
+    // order start-up once made them all): GameClockForm, MiscWin, ScoreForm.
+    TGameClockForm* GameClock();
+    TMiscWin* PrintHost();
+    TScoreForm* ScoreCard();
 
     // Test seam: replaces the modal Yes/No question box; true for Yes.
     std::function<bool(const QString& question)> ConfirmBox;

@@ -1,10 +1,7 @@
 #include "LaunchUnit.h"
 #include "SFXUnit.h"
-#include "ScoreUnit.h"
-#include "XwdGameClockUnit.h"
 #include "XwdApplication.h"
 #include "XwdGameMainUnit.h"
-#include "XwdGameMiscUnit.h"
 #include "XwdGameProcsUnit.h"
 
 #include <QFont>
@@ -16,15 +13,14 @@ int main(int argc, char** argv)
     // The classic dialog face; Liberation Sans has Arial's metrics.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 
-    // Created in this order; only the main window is shown.
+    // Only what the first look shows is made now. The sounds (SoundFX), the
+    // clock (GameClockForm), the printing host (MiscWin), the score card
+    // (ScoreForm), the about box and the help window are made when first used.
     XwdGameMainForm = new TXwdGameMainForm;
     XwdProcs = new TXwdProcs(&app);
-    SoundFX = new TSoundFX(&app);
-    // The about box and the help window are made when first asked for.
-    GameClockForm = new TGameClockForm(XwdGameMainForm);
+    SetSoundsMaker([&app]() -> ISounds* { return new TSoundFX(&app); });
+    // The dictionary's command is in the first look.
     LaunchModule = new TLaunchModule(MakeDesktopToolLauncher(), &app);
-    MiscWin = new TMiscWin(&app);
-    ScoreForm = new TScoreForm(XwdGameMainForm);
 
     XwdGameMainForm->show();
     const int rc = app.exec();

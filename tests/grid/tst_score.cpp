@@ -126,10 +126,7 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QFile::remove(XwdSettings::FilePath());
         XwdProcs = new TXwdProcs(this);
-        SoundFX = new TSoundFX(this);
-        auto sounds = std::make_unique<RecordingSoundPlayer>();
-        FSounds = sounds.get();
-        SoundFX->SetPlayer(std::move(sounds));
+        FSounds = InstallRecordingSounds(this);
         FArea = new QMdiArea;
         FArea->resize(800, 600);
         FArea->show();

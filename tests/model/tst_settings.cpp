@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -77,6 +78,9 @@ private slots:
     void wrongKind();
     void bounds();
     void noCaching();
+    void outsideEditSeen_data();
+    void outsideEditSeen();
+    void writesAnnounced();
     void unparsableFile_data();
     void unparsableFile();
     void unreadableFile();
@@ -214,6 +218,82 @@ void TstSettings::noCaching()
 
     QVERIFY(QFile::remove(FilePath()));
     QCOMPARE(ReadSetting("Sounds", 9), 9);
+}
+
+enum TOutsideEdit { RewrittenInPlace, Replaced, Removed };
+
+void TstSettings::outsideEditSeen_data()
+{
+    QTest::addColumn<int>("edit");
+    QTest::addColumn<bool>("settled"); // the file unchanged for over 2 s before the first read
+    QTest::newRow("rewritten in place, settled") << int(RewrittenInPlace) << true;
+    QTest::newRow("rewritten in place at once") << int(RewrittenInPlace) << false;
+    QTest::newRow("replaced, settled") << int(Replaced) << true;
+    QTest::newRow("removed, settled") << int(Removed) << true;
+}
+
+// Another program edits the file between two reads, keeping its size and
+// setting its modification time back: the second read still sees the edit.
+void TstSettings::outsideEditSeen()
+{
+    QFETCH(int, edit);
+    QFETCH(bool, settled);
+    const QString path = FilePath();
+    const timespec anHourAgo{::time(nullptr) - 3600, 123456789};
+    const auto backdate = [](const QString& file, const timespec& t) {
+        const timespec times[2] = {t, t};
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0) == 0);
+    };
+    WriteRaw(path, R"({"FontName": "Arial1"})");
+    backdate(path, anHourAgo);
+    if (settled)
+        QTest::qWait(2100);
+    QCOMPARE(ReadSetting("FontName", ""), QStringLiteral("Arial1"));
+    QCOMPARE(ReadSetting("FontName", ""), QStringLiteral("Arial1"));
+
+    const QByteArray edited = R"({"FontName": "Arial2"})";
+    switch (edit) {
+    case RewrittenInPlace: {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite)); // no truncation: the size never changes
+        QCOMPARE(f.write(edited), edited.size());
+        f.close();
+        backdate(path, anHourAgo);
+        break;
+    }
+    case Replaced:
+        WriteRaw(path + ".new", edited);
+        backdate(path + ".new", anHourAgo);
+        QVERIFY(::rename(QFile::encodeName(path + ".new").constData(), QFile::encodeName(path).constData()) == 0);
+        break;
+    case Removed:
+        QVERIFY(QFile::remove(path));
+        break;
+    }
+    QCOMPARE(ReadSetting("FontName", "none"),
+             edit == Removed ? QStringLiteral("none") : QStringLiteral("Arial2"));
+}
+
+// Each write is announced once the file holds the value; a failed one is not.
+void TstSettings::writesAnnounced()
+{
+    QStringList announced;
+    QList<int> heard;
+    const QMetaObject::Connection c = connect(&Notifier(), &TSettingsNotifier::Changed, this,
+                                              [&](const QString& name) {
+                                                  announced << name;
+                                                  heard << ReadSetting(name, -1);
+                                              });
+    auto disconnect = qScopeGuard([&] { QObject::disconnect(c); });
+    WriteSetting("Sounds", 2);
+    WriteSetting("Sounds", 0);
+    QCOMPARE(announced, QStringList({"Sounds", "Sounds"}));
+    QCOMPARE(heard, QList<int>({2, 0}));
+
+    Clean();
+    WriteRaw(Folder(), "not a folder");
+    QVERIFY(!SettingsErrorOf([] { WriteSetting("Sounds", 1); }).isEmpty());
+    QCOMPARE(announced.size(), 2);
 }
 
 void TstSettings::unparsableFile_data()

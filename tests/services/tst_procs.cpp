@@ -2,6 +2,7 @@
 // the cell size the grid starts from.
 
 #include "RecordingSoundPlayer.h"
+#include "RecordingTrash.h"
 #include "SFXUnit.h"
 #include "XwdGameProcsUnit.h"
 #include "XwdGeneralError.h"
@@ -24,20 +25,6 @@
 #include <memory>
 
 namespace {
-
-class FakeTrash : public ITrash {
-public:
-    explicit FakeTrash(bool result) : FResult(result) {}
-    bool MoveToTrash(const QString& path) override
-    {
-        Paths << path;
-        return FResult;
-    }
-    QStringList Paths;
-
-private:
-    bool FResult;
-};
 
 // Notes the keys and clicks it gets, in order.
 class InputRecorder : public QWidget {
@@ -86,10 +73,7 @@ void TstProcs::initTestCase()
     qputenv("HOME", QFile::encodeName(FHome.path()));
     qunsetenv("XDG_CONFIG_HOME");
     QStandardPaths::setTestModeEnabled(true);
-    SoundFX = new TSoundFX;
-    auto player = std::make_unique<RecordingSoundPlayer>();
-    FPlayer = player.get();
-    SoundFX->SetPlayer(std::move(player));
+    FPlayer = InstallRecordingSounds(nullptr);
     FProcs = std::make_unique<TXwdProcs>();
     XwdProcs = FProcs.get();
 }
@@ -98,8 +82,7 @@ void TstProcs::cleanupTestCase()
 {
     XwdProcs = nullptr;
     FProcs.reset();
-    delete SoundFX;
-    SoundFX = nullptr;
+    delete SoundFX; // leaves SoundFX empty
 }
 
 void TstProcs::baseCellSize_data()
@@ -147,22 +130,26 @@ void TstProcs::delayHandlesEvents()
     QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
 }
 
-// One shared timer: a Delay started while another waits ends both.
+// One shared timer: a Delay started while another waits ends both. The
+// outer wait is a minute long, so returning at all shows that it was cut
+// short; no tight time window, which a slow (sanitized, loaded) run breaks.
 void TstProcs::nestedDelayEndsOuter()
 {
-    bool innerRan = false;
+    bool innerDone = false;
+    bool outerReturnedAfterInner = false;
     QTimer::singleShot(20, this, [&] {
         FProcs->Delay(50);
-        innerRan = true;
+        innerDone = true;
     });
 
     QElapsedTimer clock;
     clock.start();
-    FProcs->Delay(300);
+    FProcs->Delay(60000);
+    outerReturnedAfterInner = innerDone;
     const qint64 ms = clock.elapsed();
 
-    QVERIFY(innerRan);
-    QVERIFY2(ms >= 60 && ms < 250, qPrintable(QString::number(ms)));
+    QVERIFY(outerReturnedAfterInner);
+    QVERIFY2(ms < 30000, qPrintable(QString::number(ms)));
 }
 
 // Keys and clicks during a Delay wait for it and then arrive once, in
@@ -223,8 +210,8 @@ void TstProcs::recycle()
     QFETCH(QString, name);
     QFETCH(bool, trashWorks);
 
-    auto trash = std::make_unique<FakeTrash>(trashWorks);
-    FakeTrash* fake = trash.get();
+    auto trash = std::make_unique<RecordingTrash>(trashWorks);
+    RecordingTrash* fake = trash.get();
     FProcs->SetTrash(std::move(trash));
 
     PuzzleModified = true;
@@ -234,22 +221,24 @@ void TstProcs::recycle()
     QVERIFY(!PuzzleModified);
 }
 
+// A window held the way the game holds its windows stays open until it is
+// deleted, children with it, and reads as closed from then on.
 void TstProcs::isFormOpen()
 {
-    QVERIFY(!FProcs->IsFormOpen(nullptr));
+    QVERIFY(!TXwdProcs::IsFormOpen(nullptr));
 
-    auto* form = new QWidget;
-    auto* child = new QWidget(form);
-    QVERIFY(FProcs->IsFormOpen(form));
-    QVERIFY(FProcs->IsFormOpen(child));
+    QPointer<QWidget> form = new QWidget;
+    QPointer<QWidget> child = new QWidget(form);
+    QVERIFY(TXwdProcs::IsFormOpen(form.data()));
+    QVERIFY(TXwdProcs::IsFormOpen(child.data()));
+    form->hide();
+    QVERIFY(TXwdProcs::IsFormOpen(form.data()));
 
     // Closing a window the way the game does: deleted later, from the loop.
-    const QWidget* closed = form;
-    QPointer<QWidget> watch(form);
     form->deleteLater();
-    QTRY_VERIFY(watch.isNull());
-    QVERIFY(!FProcs->IsFormOpen(closed));
-    QVERIFY(!FProcs->IsFormOpen(child));
+    QVERIFY(TXwdProcs::IsFormOpen(form.data()));
+    QTRY_VERIFY(!TXwdProcs::IsFormOpen(form.data()));
+    QVERIFY(!TXwdProcs::IsFormOpen(child.data()));
 }
 
 void TstProcs::showError_data()

@@ -27,8 +27,7 @@ inline void InstallRecordingModules(QObject* owner, std::function<void(const QSt
     XwdProcs = new TXwdProcs(owner);
     XwdProcs->ErrorBox = std::move(errorBox);
     GeneralErrorBox = std::move(generalBox);
-    SoundFX = new TSoundFX(owner);
-    SoundFX->SetPlayer(std::make_unique<RecordingSoundPlayer>());
+    InstallRecordingSounds(owner);
 }
 
 // No settings, no puzzle, the start-up values of the program-wide flags.

@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -56,6 +57,32 @@ class TestMainForm : public QObject {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QStringList VisibleHistory() const { return ::VisibleHistory(*FForm); }
+    // Each menu of the bar: its title, then its entries as they show.
+    QList<QStringList> SeenMenus() const
+    {
+        QList<QStringList> menus;
+        for (QAction* title : FForm->menuBar()->actions()) {
+            QStringList seen{title->text()};
+            for (QAction* a : title->menu()->actions()) {
+                if (!a->isVisible())
+                    continue;
+                if (a->isSeparator()) {
+                    // The menu draws a run of dividing lines as one.
+                    if (seen.last() != QLatin1String("-"))
+                        seen << QStringLiteral("-");
+                    continue;
+                }
+                QString line = a->text();
+                if (!a->shortcut().isEmpty())
+                    line += QLatin1Char('\t') + a->shortcut().toString(QKeySequence::NativeText);
+                if (!a->isEnabled())
+                    line += QLatin1String(" (off)");
+                seen << line;
+            }
+            menus << seen;
+        }
+        return menus;
+    }
 
 private slots:
     void initTestCase()
@@ -126,57 +153,33 @@ private slots:
         QCOMPARE(FForm->ExitBtn->toolTip(), QStringLiteral("Exit Lexaro"));
     }
 
-    void menusAsDesigned()
+    // The menu bar as a player meets it, before and after a puzzle is open:
+    // each menu's visible entries in order, the shortcut after a tab,
+    // "(off)" for an entry that cannot be chosen, "-" for a dividing line.
+    void menusAsAPlayerSeesThem()
     {
         MakeForm();
-        struct Row {
-            QAction* item;
-            const char* caption;
-            QKeySequence key;
-            bool enabled;
-        };
-        const Row rows[] = {
-            {FForm->Solve1, "&Solve...", {}, true},
-            {FForm->Save1, "Sa&ve", QKeySequence(Qt::CTRL | Qt::Key_S), false},
-            {FForm->Print1, "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P), false},
-            {FForm->PrinterSetup1, "P&rinter Setup...", {}, true},
-            {FForm->Exit1, "E&xit", QKeySequence(Qt::CTRL | Qt::Key_X), true},
-            {FForm->ScorePuzzle1, "&Score Puzzle", {}, false},
-            {FForm->Clock1, "Show &Clock...", {}, false},
-            {FForm->ReverttoSaved1, "&Revert to Saved", {}, false},
-            {FForm->SwapMouse1, "Swap &Mouse", {}, true},
-            {FForm->AutoArrange1, "&Auto Arrange", QKeySequence(Qt::Key_F9), false},
-            {FForm->ClueBarTop1, "Clue &Bar Top", {}, true},
-            {FForm->Preferences1, "&Preferences...", {}, true},
-            {FForm->Dictionary1, "&Dictionary...", QKeySequence(Qt::CTRL | Qt::Key_D), false},
-            {FForm->Thesaurus1, "&Thesaurus...", {}, false},
-            {FForm->Help2, "&Contents", {}, true},
-            {FForm->KeywordIndex1, "&Keyword Index", {}, true},
-            {FForm->Purchase1, "&Visit Website...", {}, true},
-            {FForm->About1, "&About...", {}, true},
-        };
-        for (const Row& r : rows) {
-            QCOMPARE(r.item->text(), QString::fromLatin1(r.caption));
-            QCOMPARE(r.item->shortcut(), r.key);
-            QCOMPARE(r.item->isEnabled(), r.enabled);
-        }
-        QStringList titles;
-        for (QAction* m : FForm->menuBar()->actions())
-            titles << m->text();
-        QCOMPARE(titles, QStringList({"&Puzzle", "&Options ", "&Tools", "&Help"}));
+        const QStringList tools = {"&Dictionary...\tCtrl+D (off)", "&Thesaurus... (off)"};
+        const QStringList help = {"&Contents", "&Keyword Index", "-", "&Visit Website...", "-", "&About..."};
+        QCOMPARE(SeenMenus(), QList<QStringList>({
+            {"&Puzzle", "&Solve...", "-", "Sa&ve\tCtrl+S (off)", "-", "&Print...\tCtrl+P (off)",
+             "P&rinter Setup...", "-", "E&xit\tCtrl+X"},
+            {"&Options ", "&Score Puzzle (off)", "Show &Clock... (off)", "&Revert to Saved (off)", "-",
+             "Swap &Mouse", "-", "&Auto Arrange\tF9 (off)", "Clue &Bar Top", "&Preferences..."},
+            QStringList{"&Tools"} + tools,
+            QStringList{"&Help"} + help,
+        }));
 
-        // Separators: after Solve, after Save, N4 after Printer Setup, before Exit.
-        const QList<QAction*> puzzle = FForm->Puzzle1->actions();
-        QCOMPARE(puzzle.size(), 12);
-        for (int i : {1, 3, 6, 10})
-            QVERIFY(puzzle[i]->isSeparator());
-        QCOMPARE(puzzle[6], FForm->N4);
-        QCOMPARE(puzzle[7], FForm->History1);
-        QCOMPARE(puzzle[9], FForm->History3);
-        const QList<QAction*> options = FForm->Options1->actions();
-        QVERIFY(options[3]->isSeparator() && options[5]->isSeparator());
-        const QList<QAction*> help = FForm->Help1->actions();
-        QVERIFY(help[2]->isSeparator() && help[4]->isSeparator());
+        WriteRecord(PathOf("sample.xwd"), MakeRecord());
+        Open(QStringLiteral("sample"));
+        QCOMPARE(SeenMenus(), QList<QStringList>({
+            {"&Puzzle", "&Solve...", "-", "Sa&ve\tCtrl+S", "-", "&Print...\tCtrl+P", "P&rinter Setup...", "-",
+             "&1 SAMPLE", "-", "E&xit\tCtrl+X"},
+            {"&Options ", "&Score Puzzle", "Show &Clock...", "&Revert to Saved", "-", "Swap &Mouse", "-",
+             "&Auto Arrange\tF9", "Clue &Bar Top", "&Preferences..."},
+            QStringList{"&Tools"} + tools,
+            QStringList{"&Help"} + help,
+        }));
     }
 
     void startUpReadsSettings()
@@ -499,7 +502,7 @@ private slots:
         const QByteArray onDisk = ReadRaw(PathOf("good.xwd"));
 
         // From the dialog.
-        auto* sounds = static_cast<RecordingSoundPlayer*>(SoundFX->Player());
+        RecordingSoundPlayer* sounds = &RecordedSounds();
         sounds->played.clear();
         Open(QStringLiteral("bad"));
         QCOMPARE(FErrors, QStringList({QString::fromLatin1(TXwdGameMainForm::NotAvailableMessage)}));

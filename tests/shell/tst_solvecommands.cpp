@@ -51,7 +51,7 @@ class TestSolveCommands : public QObject {
     bool FAnswer = true;
     std::unique_ptr<TXwdGameMainForm> FForm;
 
-    RecordingSoundPlayer& Sounds() { return *static_cast<RecordingSoundPlayer*>(SoundFX->Player()); }
+    RecordingSoundPlayer& Sounds() { return RecordedSounds(); }
     TXwdGameGridForm* Grid() const { return XwdGameGridForm; }
     TXwdSession& Session() const { return *FForm->Session; }
     QString PathOf(const QString& name) const { return PuzzleFolder() + name; }
