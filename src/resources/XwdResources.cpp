@@ -103,6 +103,11 @@ QPixmap ScoreCardPicture()
     return Render(QStringLiteral("pictures/score_card.svg"), QSize(113, 130));
 }
 
+QPixmap ArrangementPicture()
+{
+    return Render(QStringLiteral("pictures/arrangement.svg"), QSize(175, 126));
+}
+
 QCursor PencilCursor()
 {
     return QCursor(Render(QStringLiteral("cursors/pencil.svg"), QSize(32, 32)),

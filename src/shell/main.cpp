@@ -4,6 +4,7 @@
 #include "XwdApplication.h"
 #include "XwdGameMainUnit.h"
 #include "XwdGameMiscUnit.h"
+#include "XwdGamePrefUnit.h"
 #include "XwdGameProcsUnit.h"
 
 #include <QFont>
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
     GameClockForm = new TGameClockForm(XwdGameMainForm);
     MiscWin = new TMiscWin(&app);
     ScoreForm = new TScoreForm(XwdGameMainForm);
+    XwdGamePrefForm = new TXwdGamePrefForm(XwdGameMainForm);
 
     XwdGameMainForm->show();
     const int rc = app.exec();
