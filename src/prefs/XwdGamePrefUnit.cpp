@@ -377,7 +377,7 @@ void TXwdGamePrefForm::SetSolveFont(const TChosenFont& font)
         p.setColor(group, QPalette::Text, font.Colour);
     SolveList->setPalette(p);
     // Lines as high as the font needs, never less than designed.
-    const int height = std::max(SolveListItemHeight, QFontMetrics(font.Font).height() + 2);
+    const int height = std::max(SolveListItemHeight, QFontMetrics(font.Font).height());
     SolveList->clear();
     for (int i = 0; i < SolveListLines; ++i) {
         auto* item = new QListWidgetItem(QString::fromLatin1(SolveListLine), SolveList);

@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(f.PageControl->tabText(2), QStringLiteral("Tools   "));
         QCOMPARE(f.PageControl->tabText(3), QStringLiteral("Fonts   "));
         QCOMPARE(f.PageControl->tabBar()->tabRect(0).width(), 77);
-        QVERIFY(f.SaveBtn->hasFocus());
+        QCOMPARE(f.focusWidget(), f.SaveBtn);
 
         struct Row {
             QWidget* control;
