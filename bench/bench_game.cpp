@@ -127,9 +127,7 @@ int main(int argc, char** argv)
         // From the key event to the square redrawn on the screen.
         TXwdGameGridForm* grid = XwdGameGridForm;
         grid->setFocus();
-        const auto centre = [](int x, int y) {
-            return QPoint((x - 1) * CellSize + CellSize / 2, (y - 1) * CellSize + CellSize / 2);
-        };
+        const auto centre = [grid](int x, int y) { return grid->Geometry().SquareRect(QPoint(x, y)).center(); };
         for (int k = 0; k < 40; ++k) {
             if (grid->Direction == 0)
                 QTest::mouseClick(grid, Qt::LeftButton, {}, centre(1, 1 + k % 23));
@@ -177,7 +175,7 @@ int main(int argc, char** argv)
             QElapsedTimer t;
             t.start();
             QTest::mouseClick(grid, k % 2 ? Qt::RightButton : Qt::LeftButton, {},
-                              QPoint((x - 1) * CellSize + CellSize / 2, (y - 1) * CellSize + CellSize / 2));
+                              grid->Geometry().SquareRect(QPoint(x, y)).center());
             QCoreApplication::sendPostedEvents();
             classicClick.push_back(t.nsecsElapsed() / 1e6);
         }

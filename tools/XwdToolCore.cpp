@@ -2,6 +2,7 @@
 
 #include "Cp1252.h"
 #include "XwdNumbering.h"
+#include "XwdWords.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -119,21 +120,6 @@ QStringList CheckPuzzle(const TXwdPuzzle& p)
         report.Add("count", QStringLiteral("the grid has %1 clues; a record holds at most %2")
                                 .arg(entries.size()).arg(XwdClueSlots));
 
-    // The game goes from a clue to the first square in reading order whose
-    // ClueRefs name its slot, across before down at one square.
-    struct TFirst {
-        int X = 0, Y = 0, Direction = 0;
-    };
-    std::vector<TFirst> first(XwdClueSlots + 1);
-    for (int y = 1; y <= n; ++y) {
-        for (int x = 1; x <= n; ++x) {
-            const int refs[2] = {p.AcrossRef(x, y), p.DownRef(x, y)};
-            for (int d = 0; d < 2; ++d)
-                if (refs[d] >= 1 && refs[d] <= XwdClueSlots && first[refs[d]].Direction == 0)
-                    first[refs[d]] = {x, y, d + 1};
-        }
-    }
-
     std::vector<bool> lengthChecked(XwdClueSlots + 1, false);
     for (size_t i = 0; i < entries.size(); ++i) {
         const TClueEntry& e = entries[i];
@@ -155,11 +141,12 @@ QStringList CheckPuzzle(const TXwdPuzzle& p)
                 report.Add("length", QStringLiteral("slot %1 (%2) has length byte %3; at most %4")
                                          .arg(e.Slot).arg(Label(e)).arg(len).arg(XwdMaxClueLength));
         }
-        const TFirst& f = first[e.Slot];
-        if (e.Slot == k && (f.X != e.X || f.Y != e.Y || f.Direction != e.Direction))
+        // The game goes from a clue to the word the combined list's entry names.
+        const std::optional<TWordStart> f = ListEntryStart(p, TClueList::Combined, e.Slot - 1);
+        if (e.Slot == k && f && (f->Square != QPoint(e.X, e.Y) || f->Direction != e.Direction))
             report.Add("stray", QStringLiteral("ClueRefs at %1 also name slot %2, so the game would "
                                                "take %3 to start there")
-                                    .arg(Square(f.X, f.Y)).arg(e.Slot).arg(Label(e)));
+                                    .arg(Square(f->Square.x(), f->Square.y())).arg(e.Slot).arg(Label(e)));
     }
     return report.Finish();
 }

@@ -92,8 +92,13 @@ void TXwdClueWindow::ApplyLook()
 void TXwdClueWindow::FillList()
 {
     ++FFills;
-    FList->SetNumbered(NumberedEntries());
-    FList->SetEntries(Entries());
+    const TClueList shown = ShownList();
+    const bool numbered = shown != TClueList::Combined;
+    QStringList entries;
+    for (const TClueEntry& e : ClueEntries(Puzzle, shown))
+        entries << Cp1252::ToQString(numbered ? e.Numbered() : e.Text);
+    FList->SetNumbered(numbered);
+    FList->SetEntries(entries);
     Session->SetSelection(FListId, -1);
 }
 
@@ -126,7 +131,7 @@ void TXwdClueWindow::ChooseWordOfEntry(int i)
     Session->SetSelection(FListId, i);
     // A damaged file: no square names this clue. The entry stays selected,
     // so the arrow keys can move on past it, and nothing else changes.
-    const std::optional<TWordStart> word = WordOfEntry(i);
+    const std::optional<TWordStart> word = ListEntryStart(Puzzle, ShownList(), i);
     if (!word)
         return;
     if (ClearsOtherList())
@@ -146,7 +151,7 @@ bool TXwdClueWindow::ListKeyPress(QKeyEvent* event)
         code = 8;
     else if (event->text().size() == 1)
         code = Cp1252::FromUnicode(event->text().at(0).unicode());
-    const int upper = code >= 'a' && code <= 'z' ? code - ('a' - 'A') : code;
+    const int upper = AsciiUpper(code);
     if (upper != 8 && !(upper >= 'A' && upper <= 'Z'))
         return false;
     Session->TypeInGrid(code);
@@ -171,22 +176,4 @@ QRect TXwdClueWindow::GridBounds() const
 int TXwdClueWindow::ClientWidth() const
 {
     return FFrame->mdiArea() ? FFrame->mdiArea()->width() : 0;
-}
-
-std::optional<TXwdClueWindow::TWordStart> TXwdClueWindow::FirstSquareOfSlot(int slot, bool across,
-                                                                             bool down)
-{
-    if (slot < 1)
-        return std::nullopt;
-    const int n = Puzzle.GridSize();
-    for (int y = 1; y <= n; ++y)
-        for (int x = 1; x <= n; ++x) {
-            if (Puzzle.IsBlack(x, y))
-                continue;
-            if (across && Puzzle.AcrossRef(x, y) == slot)
-                return TWordStart{QPoint(x, y), 1};
-            if (down && Puzzle.DownRef(x, y) == slot)
-                return TWordStart{QPoint(x, y), 2};
-        }
-    return std::nullopt;
 }

@@ -15,6 +15,7 @@
 #include "XwdSession.h"
 #include "XwdSettingKeys.h"
 #include "XwdToolWindow.h"
+#include "XwdWords.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -41,12 +42,6 @@ public:
     void FillList();
     void FormResize();
 
-    // The first square of a clue's word and the word's direction.
-    struct TWordStart {
-        QPoint Square;
-        int Direction = 0; // 1 across, 2 down
-    };
-
 protected:
     // Creates the frame in area at its designed size; the derived window
     // shows it (ShowFrame) once it is complete.
@@ -55,11 +50,8 @@ protected:
     void ShowFrame();
 
     virtual void FormShow() = 0;
-    // The entries, in list order, and whether they are numbered.
-    virtual QStringList Entries() const = 0;
-    virtual bool NumberedEntries() const = 0;
-    // The word of entry i; none when no square refers to the entry's slot.
-    virtual std::optional<TWordStart> WordOfEntry(int i) const = 0;
+    // The clues this window lists; all but the combined list are numbered.
+    virtual TClueList ShownList() const = 0;
     // Whether choosing here clears the other list's selection.
     virtual bool ClearsOtherList() const = 0;
 
@@ -78,10 +70,6 @@ protected:
     QRect GridBounds() const;
     // Width of the main window's client area.
     int ClientWidth() const;
-    // The first letter square (reading order) whose across (direction 1) or
-    // down (2) slot is slot; across is tried before down at each square.
-    static std::optional<TWordStart> FirstSquareOfSlot(int slot, bool across, bool down);
-
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

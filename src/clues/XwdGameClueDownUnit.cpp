@@ -49,36 +49,9 @@ void TXwdGameClueDownForm::PlaceWindow()
                          across.height());
 }
 
-QStringList TXwdGameClueDownForm::Entries() const
-{
-    QStringList out;
-    for (const TClueEntry& e : ClueEntries(Puzzle, TClueList::Down))
-        out << Cp1252::ToQString(e.Numbered());
-    return out;
-}
-
 void TXwdGameClueDownForm::DownClueListClick(int index)
 {
     ChooseEntry(index);
-}
-
-std::optional<TXwdClueWindow::TWordStart> TXwdGameClueDownForm::WordOfEntry(int i) const
-{
-    // The slot of the (i + 1)-th down start, counted over all word starts.
-    const int n = Puzzle.GridSize();
-    int slotCount = 0;
-    int downs = 0;
-    for (int y = 1; y <= n; ++y)
-        for (int x = 1; x <= n; ++x) {
-            if (IsAcrossStart(Puzzle, x, y))
-                ++slotCount;
-            if (IsDownStart(Puzzle, x, y)) {
-                ++slotCount;
-                if (++downs == i + 1)
-                    return FirstSquareOfSlot(slotCount, false, true);
-            }
-        }
-    return std::nullopt;
 }
 
 bool TXwdGameClueDownForm::DownClueListKeyPress(QKeyEvent* event)

@@ -25,9 +25,7 @@ public:
 
 protected:
     void FormShow() override;
-    QStringList Entries() const override;
-    bool NumberedEntries() const override { return true; }
-    std::optional<TWordStart> WordOfEntry(int i) const override;
+    TClueList ShownList() const override { return TClueList::Down; }
     bool ClearsOtherList() const override { return true; }
 
 private:

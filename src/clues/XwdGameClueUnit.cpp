@@ -47,35 +47,14 @@ void TXwdGameClueForm::PlaceWindow()
                              ClientWidth() - grid.width() - 28, height);
 }
 
-QStringList TXwdGameClueForm::Entries() const
+TClueList TXwdGameClueForm::ShownList() const
 {
-    QStringList out;
-    if (ClassicMode) {
-        for (const TClueEntry& e : ClueEntries(Puzzle, TClueList::Across))
-            out << Cp1252::ToQString(e.Numbered());
-    } else {
-        for (const TClueEntry& e : ClueEntries(Puzzle, TClueList::Combined))
-            out << Cp1252::ToQString(e.Text);
-    }
-    return out;
-}
-
-bool TXwdGameClueForm::NumberedEntries() const
-{
-    return ClassicMode;
+    return ClassicMode ? TClueList::Across : TClueList::Combined;
 }
 
 void TXwdGameClueForm::ClueListClick(int index)
 {
     ChooseEntry(index);
-}
-
-std::optional<TXwdClueWindow::TWordStart> TXwdGameClueForm::WordOfEntry(int i) const
-{
-    // Slots are numbered over the word starts in reading order, across
-    // before down at each square.
-    const int slot = ClassicMode ? AcrossClueSlot(Puzzle, i + 1) : i + 1;
-    return FirstSquareOfSlot(slot, true, true);
 }
 
 bool TXwdGameClueForm::ClearsOtherList() const

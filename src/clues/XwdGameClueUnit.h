@@ -24,9 +24,7 @@ public:
 
 protected:
     void FormShow() override;
-    QStringList Entries() const override;
-    bool NumberedEntries() const override;
-    std::optional<TWordStart> WordOfEntry(int i) const override;
+    TClueList ShownList() const override;
     bool ClearsOtherList() const override;
 };
 

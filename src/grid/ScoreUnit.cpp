@@ -1,5 +1,7 @@
 #include "ScoreUnit.h"
 
+#include "XwdGame.h"
+
 #include "SFXUnit.h"
 #include "XwdGameGridUnit.h"
 #include "XwdGameProcsUnit.h"
@@ -113,7 +115,7 @@ void TScoreForm::FormShow()
         DeleteBtn->setEnabled(true);
         SetTextColour(BannerLbl, QPalette::WindowText, Navy);
         BannerLbl->setText(QString::fromLatin1(CorrectText));
-        CheatLbl->setVisible(XwdGameGridForm && XwdGameGridForm->Cheated);
+        CheatLbl->setVisible(XwdGameGridForm && Game().Cheated());
     } else {
         ShowErrsBtn->setEnabled(true);
         DeleteBtn->setEnabled(false);

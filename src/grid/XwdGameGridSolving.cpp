@@ -5,11 +5,13 @@
 #include "XwdGameGridUnit.h"
 
 #include "Cp1252.h"
+#include "XwdGame.h"
 #include "XwdGameProcsUnit.h"
 #include "XwdGeneralError.h"
 #include "XwdNumbering.h"
 #include "XwdPuzzle.h"
 #include "XwdSession.h"
+#include "XwdWords.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -18,7 +20,6 @@
 
 namespace {
 
-const QColor Yellow(Qt::yellow);
 const QColor White(Qt::white);
 
 constexpr int Backspace = 8;
@@ -35,31 +36,12 @@ bool InGrid(int x, int y)
     return x >= 1 && x <= size && y >= 1 && y <= size;
 }
 
-bool IsLetterSquare(int x, int y)
-{
-    return InGrid(x, y) && !Puzzle.IsBlack(x, y);
-}
-
-// The step from a square to the next one of its word in direction.
-QPoint Step(int direction)
-{
-    return direction == 1 ? QPoint(1, 0) : QPoint(0, 1);
-}
-
-QPoint FirstSquareOfWord(QPoint square, int direction)
-{
-    const QPoint back = -Step(direction);
-    while (IsLetterSquare(square.x() + back.x(), square.y() + back.y()))
-        square += back;
-    return square;
-}
-
-// The entries a list shows: they follow from the puzzle alone.
-std::vector<TClueEntry> ListEntries(TClueListId list)
+// What a list shows: it follows from the puzzle and the look alone.
+TClueList ShownList(TClueListId list)
 {
     if (!ClassicMode)
-        return ClueEntries(Puzzle, TClueList::Combined);
-    return ClueEntries(Puzzle, list == TClueListId::Down ? TClueList::Down : TClueList::Across);
+        return TClueList::Combined;
+    return list == TClueListId::Down ? TClueList::Down : TClueList::Across;
 }
 
 } // namespace
@@ -125,44 +107,34 @@ void TXwdGameGridForm::FormMouseDown(Qt::MouseButton button, int X, int Y)
 
 void TXwdGameGridForm::SelectSquare(int X, int Y, Qt::MouseButton button)
 {
-    const int c = std::max(CellSize, 1);
-    const int x = X / c + 1;
-    const int y = Y / c + 1;
+    ChooseSquare(Geometry().SquareAt(QPoint(X, Y)), button);
+}
+
+void TXwdGameGridForm::ChooseSquare(QPoint square, Qt::MouseButton button)
+{
     if (Direction != 0)
         HighlightWord(Cursor, White);
     Session->SetClueBarText(QString());
-    if (!IsLetterSquare(x, y)) {
+    if (!IsLetterSquare(Puzzle, square)) {
         // The black squares, and the one-pixel border at the right and bottom.
         ClearSelections();
-        Direction = 0;
+        Game().EndWord();
         return;
     }
-    Cursor = QPoint(x, y);
     bool across = button == Qt::LeftButton;
     if (SwapButtons)
         across = !across;
-    Direction = across ? 1 : 2;
-    HighlightWord(Cursor, Yellow);
+    Game().SetCurrentWord(square, across ? 1 : 2);
+    HighlightWord(Cursor, FLook.HighlightColor);
 
-    const QPoint first = FirstSquareOfWord(Cursor, Direction);
+    const QPoint first = FirstSquareOfWord(Puzzle, Cursor, Direction);
     ClearSelections();
-    const int slot = Direction == 1 ? Puzzle.AcrossRef(first.x(), first.y())
-                                    : Puzzle.DownRef(first.x(), first.y());
-    if (slot == 0)
-        return; // a word without a clue: typed into all the same
-    TClueListId list = TClueListId::Clues;
-    int index = slot - 1;
-    if (ClassicMode) {
-        if (Direction == 1) {
-            index = AcrossIndex(Puzzle, first.x(), first.y()) - 1;
-        } else {
-            list = TClueListId::Down;
-            index = DownIndex(Puzzle, first.x(), first.y()) - 1;
-        }
-    }
-    // A damaged file can name a slot beyond the list: nothing to select.
-    if (index >= int(ListEntries(list).size()))
-        index = -1;
+    const TClueListId list = ClassicMode && Direction == 2 ? TClueListId::Down : TClueListId::Clues;
+    // A word without a clue is typed into all the same; a damaged file can
+    // name a slot beyond the list, which selects nothing.
+    const int index = ListEntryOfWord(Puzzle, ShownList(list), first, Direction);
+    if (index < 0)
+        return;
     Session->SetSelection(list, index);
     ShowCurrentClue();
 }
@@ -179,7 +151,7 @@ void TXwdGameGridForm::ShowCurrentClue()
     const TClueListId list =
         ClassicMode && Direction == 2 ? TClueListId::Down : TClueListId::Clues;
     const int index = Session->Selection(list);
-    const std::vector<TClueEntry> entries = ListEntries(list);
+    const std::vector<TClueEntry> entries = ClueEntries(Puzzle, ShownList(list));
     QByteArray text;
     if (index >= 0 && index < int(entries.size()))
         text = ClassicMode ? entries[size_t(index)].Numbered() : entries[size_t(index)].Text;
@@ -236,7 +208,7 @@ void TXwdGameGridForm::FormKeyDown(int key)
         next += step;
     if (InGrid(next.x(), next.y()))
         target = next;
-    SelectSquare((target.x() - 1) * CellSize, (target.y() - 1) * CellSize, button);
+    ChooseSquare(target, button);
 }
 
 void TXwdGameGridForm::FormKeyPress(int code)
@@ -244,8 +216,7 @@ void TXwdGameGridForm::FormKeyPress(int code)
     if (Direction == 0)
         return;
     // ASCII folding only: accented letters count in their capital forms.
-    if (code >= 'a' && code <= 'z')
-        code -= 'a' - 'A';
+    code = AsciiUpper(code);
     if (AllowedKeys.Contains(code))
         EnterChar(code);
 }
@@ -253,39 +224,48 @@ void TXwdGameGridForm::FormKeyPress(int code)
 void TXwdGameGridForm::EnterChar(int c)
 {
     const bool backspace = c == Backspace;
-    const QPoint step = Step(Direction);
     if (backspace) {
-        DrawPointer((Cursor.x() - 1) * CellSize, (Cursor.y() - 1) * CellSize, 1);
-        const QPoint previous = Cursor - step;
-        if (IsLetterSquare(previous.x(), previous.y()))
-            Cursor = previous;
+        DrawPointerAt(Cursor, 1);
+        if (const std::optional<QPoint> previous = PreviousSquare(Puzzle, Cursor, Direction))
+            Game().SetCurrentWord(*previous, Direction);
         const int entry = Puzzle.Entry(Cursor.x(), Cursor.y());
         c = entry != 0 ? entry : Space;
-        HighlightWord(Cursor, Yellow);
+        HighlightWord(Cursor, FLook.HighlightColor);
     } else if (c == Enter) {
         const int entry = Puzzle.Entry(Cursor.x(), Cursor.y());
         c = entry != 0 ? entry : Space;
-    } else if (c == SolveLetter) {
+    }
+    const TEntryOrigin origin = c == SolveLetter ? TEntryOrigin::Solved : TEntryOrigin::Typed;
+    if (c == SolveLetter) {
         c = Puzzle.Answer(Cursor.x(), Cursor.y());
-        Cheated = true;
+        Game().SetCheated(true);
     }
 
-    Puzzle.SetEntry(Cursor.x(), Cursor.y(), c == Space ? 0 : std::uint8_t(c));
+    Game().SetEntry(Cursor, c == Space ? 0 : std::uint8_t(c), origin);
     if (!backspace)
-        DrawSquare((Cursor.x() - 1) * CellSize, (Cursor.y() - 1) * CellSize,
-                   SquareNumber(Puzzle, Cursor.x(), Cursor.y()), BlankSqColor);
-    PuzzleModified = true;
+        DrawSquareAt(Cursor, SquareNumber(Puzzle, Cursor.x(), Cursor.y()), FLook.BlankSqColor);
 
-    const QPoint next = Cursor + step;
-    if (!IsLetterSquare(next.x(), next.y()))
+    const std::optional<QPoint> next = NextSquare(Puzzle, Cursor, Direction);
+    if (!next)
         EndWord();
     else if (!backspace)
-        Cursor = next;
+        Game().SetCurrentWord(*next, Direction);
+}
+
+void TXwdGameGridForm::SolveWord()
+{
+    const TEntryGroup group(Game());
+    // Each solve letter fills a square and moves on; the word ends within
+    // its length, which no word exceeds.
+    int passes = 0;
+    do
+        FormKeyPress(SolveLetter);
+    while (Direction != 0 && ++passes < XwdMaxSize);
 }
 
 void TXwdGameGridForm::EndWord()
 {
-    Direction = 0;
+    Game().EndWord();
     // The Down list keeps its selection.
     Session->SetSelection(TClueListId::Clues, -1);
     Session->SetClueBarText(QString());
@@ -293,14 +273,13 @@ void TXwdGameGridForm::EndWord()
 
 void TXwdGameGridForm::ChooseWord(QPoint square, int direction)
 {
-    if (!IsLetterSquare(square.x(), square.y()) || (direction != 1 && direction != 2))
+    if (!IsLetterSquare(Puzzle, square) || (direction != 1 && direction != 2))
         return;
     RunGuarded([&] {
         if (Direction != 0)
             HighlightWord(Cursor, White);
-        Direction = direction;
-        HighlightWord(square, Yellow);
-        Cursor = square;
+        Game().SetCurrentWord(square, direction);
+        HighlightWord(square, FLook.HighlightColor);
     });
 }
 
@@ -314,8 +293,6 @@ void TXwdGameGridForm::TypedInList(int code)
 
 void TXwdGameGridForm::EntriesReset()
 {
-    RunGuarded([&] {
-        Direction = 0;
-        FormPaint();
-    });
+    // The game has ended the word along with the record.
+    RunGuarded([&] { FormPaint(); });
 }

@@ -1,6 +1,7 @@
 #include "XwdGameGridUnit.h"
 
 #include "Cp1252.h"
+#include "XwdGame.h"
 #include "XwdGameProcsUnit.h"
 #include "XwdGeneralError.h"
 #include "XwdNumbering.h"
@@ -8,6 +9,7 @@
 #include "XwdSession.h"
 #include "XwdScoring.h"
 #include "XwdSettingKeys.h"
+#include "XwdWords.h"
 
 #include <QDateTime>
 #include <QMdiArea>
@@ -25,65 +27,43 @@ TXwdGameGridForm* XwdGameGridForm = nullptr;
 
 namespace {
 
-const QColor Yellow(Qt::yellow);
 const QColor White(Qt::white);
-
-bool SameColour(const QColor& a, const QColor& b)
-{
-    return a.rgb() == b.rgb();
-}
-
-bool StartsWord(int x, int y)
-{
-    return IsAcrossStart(Puzzle, x, y) || IsDownStart(Puzzle, x, y);
-}
-
-QColor SettingColour(const XwdKeys::TColorSetting& setting)
-{
-    return ColorOf(setting.Read());
-}
 
 } // namespace
 
 // One drawing operation and everything it calls share one painter, so that
 // a whole word or the whole grid costs a single QPainter and a single
-// screen update, and "UseDork" is read once per operation rather than once
-// per square (nothing can change it while an operation runs).
-class TXwdGameGridForm::TSession {
+// screen update.
+class TXwdGameGridForm::TDrawBatch {
 public:
     // painter: draw with it; nullptr: draw on the window's canvas.
-    explicit TSession(TXwdGameGridForm& form, QPainter* painter = nullptr) : F(form)
+    explicit TDrawBatch(TXwdGameGridForm& form, QPainter* painter = nullptr) : F(form)
     {
         if (F.FPainter)
             return; // inside an operation already
         FOuter = true;
-        F.FUseDork = -1;
         F.FChanged = QRect();
+        // The look follows the program's look as it is now.
+        F.FLook.Classic = ClassicMode;
         if (painter) {
             FExternal = painter;
             painter->save();
             F.FPainter = painter;
             F.FPaintsCanvas = painter->device() == &F.FCanvas;
         } else {
-            const QSize size = F.GridPixelSize();
-            if (F.FCanvas.size() != size) {
+            if (F.FCanvas.size() != F.Geometry().DeviceSize(Puzzle.GridSize())) {
                 // CellSize changed without a FormPaint yet: start white.
-                F.FCanvas = QImage(size, QImage::Format_RGB32);
-                F.FCanvas.setDotsPerMeterX(qRound(F.logicalDpiX() / 0.0254));
-                F.FCanvas.setDotsPerMeterY(qRound(F.logicalDpiY() / 0.0254));
+                F.NewCanvas();
                 F.FCanvas.fill(White);
             }
             FOwn.emplace(&F.FCanvas);
             F.FPainter = &*FOwn;
             F.FPaintsCanvas = true;
         }
-        // Exact pixels for squares and pointers; smooth letters.
-        F.FPainter->setRenderHint(QPainter::Antialiasing, false);
-        F.FPainter->setRenderHint(QPainter::TextAntialiasing, true);
-        F.FPainter->setBackgroundMode(Qt::TransparentMode);
+        TSquarePainter::Prepare(*F.FPainter);
     }
 
-    ~TSession()
+    ~TDrawBatch()
     {
         if (!FOuter)
             return;
@@ -96,11 +76,10 @@ public:
             F.update(F.FChanged);
         F.FPaintsCanvas = false;
         F.FChanged = QRect();
-        F.FUseDork = -1;
     }
 
-    TSession(const TSession&) = delete;
-    TSession& operator=(const TSession&) = delete;
+    TDrawBatch(const TDrawBatch&) = delete;
+    TDrawBatch& operator=(const TDrawBatch&) = delete;
 
 private:
     TXwdGameGridForm& F;
@@ -110,13 +89,10 @@ private:
 };
 
 TXwdGameGridForm::TXwdGameGridForm(QMdiArea* area, TXwdSession* session)
-    : FilledSqColor(Qt::black),
-      BlankSqColor(Qt::white),
-      LetterFont(QStringLiteral("Arial")),
-      LetterColor(Qt::black),
-      Session(session),
-      Cursor(session->Cursor),
-      Direction(session->Direction),
+    : Session(session),
+      Cursor(Game().Cursor()),
+      Direction(Game().Direction()),
+      Cheated(Game().Cheated()),
       FFrame(new TXwdToolWindow(area))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -127,7 +103,7 @@ TXwdGameGridForm::TXwdGameGridForm(QMdiArea* area, TXwdSession* session)
     connect(this, &QObject::destroyed, FFrame, &QObject::deleteLater);
     connect(Session, &TXwdSession::WordChosen, this, &TXwdGameGridForm::ChooseWord);
     connect(Session, &TXwdSession::CharacterTyped, this, &TXwdGameGridForm::TypedInList);
-    connect(Session, &TXwdSession::EntriesReset, this, &TXwdGameGridForm::EntriesReset);
+    connect(&Game(), &TXwdGame::Reset, this, &TXwdGameGridForm::EntriesReset);
     FFrame->show();
 }
 
@@ -145,8 +121,26 @@ void TXwdGameGridForm::SetCaption(const QString& caption)
 
 QSize TXwdGameGridForm::GridPixelSize() const
 {
-    const int side = Puzzle.GridSize() * std::max(CellSize, 0) + 1;
-    return QSize(side, side);
+    return Geometry().GridPixelSize(Puzzle.GridSize());
+}
+
+TGridGeometry TXwdGameGridForm::Geometry() const
+{
+    TGridGeometry g;
+    g.CellSize = CellSize;
+    g.DevicePixelRatio = devicePixelRatioF();
+    return g;
+}
+
+void TXwdGameGridForm::NewCanvas()
+{
+    const TGridGeometry g = Geometry();
+    FCanvas = QImage(g.DeviceSize(Puzzle.GridSize()), QImage::Format_RGB32);
+    FCanvas.setDevicePixelRatio(g.DevicePixelRatio);
+    // Points in the letter and number fonts mean what they mean on the
+    // screen.
+    FCanvas.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+    FCanvas.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
 }
 
 QSize TXwdGameGridForm::sizeHint() const
@@ -167,30 +161,29 @@ void TXwdGameGridForm::FrameShown()
 void TXwdGameGridForm::FormShow()
 {
     ShowAnswers = false;
-    Cheated = false;
+    Game().SetCheated(false);
     // Sizing first: the letter size follows the CellSize chosen here.
     SizeGridWindow();
     LoadGridSettings();
     AllowedKeys = AllowedKeysFor(Puzzle.Alphabet);
-    Direction = 0;
+    Game().EndWord();
 }
 
 void TXwdGameGridForm::LoadGridSettings()
 {
     SwapButtons = XwdKeys::MouseDir.Read() != 1;
-    setCursor(XwdKeys::UseCursors.Read() == 1 ? ScreenCursor(2) : QCursor(Qt::ArrowCursor));
-    FilledSqColor = SettingColour(XwdKeys::FilledSqColor);
-    BlankSqColor = SettingColour(XwdKeys::BlankSqColor);
-    LetterColor = SettingColour(XwdKeys::FontColor);
-    LetterFont.setFamily(XwdKeys::FontName.Read());
-    ApplyLetterSize(XwdKeys::FontSize.Read());
-    ApplyStyleBits(LetterFont, XwdKeys::FontStyle.Read());
+    // A setting that cannot be read leaves the look as it was.
+    FLook = TGridLook::FromSettings(CellSize);
+    setCursor(FLook.Cursor);
 }
 
-void TXwdGameGridForm::ApplyLetterSize(int fontSize)
+void TXwdGameGridForm::SettingsChanged()
 {
-    // Qt refuses sizes below one point.
-    LetterFont.setPointSize(std::max(1, LetterPointSize(fontSize, CellSize, BaseCellSize)));
+    RunGuarded([this] {
+        LoadGridSettings();
+        if (FShown)
+            FormPaint();
+    });
 }
 
 int TXwdGameGridForm::ChooseCellSize(int workAreaHeight, int size, int captionHeight)
@@ -202,14 +195,6 @@ int TXwdGameGridForm::ChooseCellSize(int workAreaHeight, int size, int captionHe
         --cell;
     while (cell > 1 && !(captionHeight + size * cell + 12 < workAreaHeight));
     return std::max(cell, 1);
-}
-
-int TXwdGameGridForm::LetterPointSize(int fontSize, int cellSize, int baseCellSize)
-{
-    if (baseCellSize <= 0)
-        return fontSize;
-    // The default rounding mode rounds halves to even.
-    return int(std::nearbyint(double(fontSize) * cellSize / baseCellSize));
 }
 
 void TXwdGameGridForm::SizeGridWindow()
@@ -270,20 +255,14 @@ void TXwdGameGridForm::FormResize()
         HighlightWord(Cursor, White); // with the old CellSize; ends the word
     CellSize = std::max(1, width() / size);
     FitFrameToGrid();
-    ApplyLetterSize(XwdKeys::FontSize.Read());
+    FLook.FitLetters(CellSize);
     FormPaint();
 }
 
 void TXwdGameGridForm::FormPaint()
 {
-    const QSize size = GridPixelSize();
-    if (FCanvas.size() != size) {
-        FCanvas = QImage(size, QImage::Format_RGB32);
-        // Points in the letter and number fonts mean what they mean on the
-        // screen.
-        FCanvas.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
-        FCanvas.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
-    }
+    if (FCanvas.size() != Geometry().DeviceSize(Puzzle.GridSize()))
+        NewCanvas();
     ++FPaints;
     FCanvas.fill(White);
     QPainter painter(&FCanvas);
@@ -294,175 +273,90 @@ void TXwdGameGridForm::FormPaint()
 
 void TXwdGameGridForm::PaintGrid(QPainter& painter)
 {
-    TSession session(*this, &painter);
+    TDrawBatch batch(*this, &painter);
     DrawEverySquare();
     if (Direction != 0)
-        HighlightWord(Cursor, Yellow);
+        HighlightWord(Cursor, FLook.HighlightColor);
 }
 
 void TXwdGameGridForm::DrawEverySquare()
 {
-    TSession session(*this);
+    TDrawBatch batch(*this);
     const int size = Puzzle.GridSize();
     int number = 0;
     for (int y = 1; y <= size; ++y)
         for (int x = 1; x <= size; ++x) {
-            if (StartsWord(x, y))
+            if (IsAcrossStart(Puzzle, x, y) || IsDownStart(Puzzle, x, y))
                 ++number;
-            DrawSquare((x - 1) * CellSize, (y - 1) * CellSize, number, BlankSqColor);
+            DrawSquareAt(QPoint(x, y), number, FLook.BlankSqColor);
         }
 }
 
 void TXwdGameGridForm::RevealAnswers()
 {
-    Cheated = true;
-    // Numbers keep their own black; only the letters turn grey.
-    const QColor remembered = LetterColor;
+    Game().SetCheated(true);
     struct Restore {
         TXwdGameGridForm& F;
-        QColor Colour;
-        ~Restore()
-        {
-            F.ShowAnswers = false;
-            F.LetterColor = Colour;
-        }
-    } restore{*this, remembered};
-    LetterColor = QColor(0x80, 0x80, 0x80);
-    ShowAnswers = true;
+        ~Restore() { F.ShowAnswers = F.FRevealing = false; }
+    } restore{*this};
+    ShowAnswers = FRevealing = true;
     DrawEverySquare(); // no highlight: every square on BlankSqColor
 }
 
 void TXwdGameGridForm::DrawSquare(int X, int Y, int number, const QColor& fill)
 {
-    const int c = CellSize;
-    if (c <= 0)
-        return;
-    TSession session(*this);
-    QPainter& p = *FPainter;
-    const int x = X / c + 1;
-    const int y = Y / c + 1;
-
-    const std::uint8_t ch = Puzzle.ShownChar(x, y, ShowAnswers);
-    const bool black = Puzzle.IsBlack(x, y);
-
-    // The outline covers X .. X + c and Y .. Y + c, shared with the
-    // neighbours; the fill is what lies inside it.
-    const QColor used = black ? FilledSqColor : fill;
-    p.fillRect(X + 1, Y + 1, c - 1, c - 1, used);
-    p.fillRect(X, Y, c + 1, 1, FilledSqColor);
-    p.fillRect(X, Y + c, c + 1, 1, FilledSqColor);
-    p.fillRect(X, Y, 1, c + 1, FilledSqColor);
-    p.fillRect(X + c, Y, 1, c + 1, FilledSqColor);
-    MarkChanged(QRect(X, Y, c + 1, c + 1));
-
-    if (SameColour(used, Yellow) && PointerPending)
-        DrawPointer(X, Y, 0);
-
-    if (ClassicMode && StartsWord(x, y) && c / 4 > 0) {
-        QFont font(QStringLiteral("Arial"));
-        font.setPointSize(c / 4);
-        const QFontMetrics fm(font, p.device());
-        const QString text = QString::number(number);
-        p.setFont(font);
-        p.setPen(Qt::black);
-        p.drawText(X + 2, Y + 1 + fm.ascent(), text);
-        MarkChanged(QRect(X + 2, Y + 1, fm.horizontalAdvance(text), fm.height()));
-    }
-
-    if (ch != 0)
-        DrawLetter(X, Y, ch, LetterColor);
-
-    // The pointer of the following square: covered when that square is
-    // drawn next, left standing after a single square is redrawn.
-    if (!black) {
-        if (Direction == 1)
-            DrawPointer(X + c, Y, 0);
-        else
-            DrawPointer(X, Y + c, 0);
-    }
+    DrawSquareAt(Geometry().SquareAt(QPoint(X, Y)), number, fill);
 }
 
-void TXwdGameGridForm::DrawLetter(int X, int Y, std::uint8_t ch, const QColor& colour)
+void TXwdGameGridForm::DrawSquareAt(QPoint square, int number, const QColor& fill)
 {
-    TSession session(*this);
-    QPainter& p = *FPainter;
-    const int c = CellSize;
-    const QString text(QChar(char16_t(Cp1252::ToUnicode(ch))));
-    const QFontMetrics fm(LetterFont, p.device());
-    const int w = fm.horizontalAdvance(text);
-    const int h = fm.height();
-    const int o = ClassicMode ? 3 : 0; // room for the number
-    const int tx = X + (c - w) / 2 + o;
-    const int ty = Y + (c - h) / 2 + o;
-    p.setFont(LetterFont);
-    p.setPen(colour);
-    p.drawText(tx, ty + fm.ascent(), text);
-    MarkChanged(QRect(tx, ty, w, h));
-}
-
-bool TXwdGameGridForm::UseDork()
-{
-    if (FUseDork < 0)
-        FUseDork = XwdKeys::UseDork.Read() != 0 ? 1 : 0;
-    return FUseDork == 1;
+    TDrawBatch batch(*this);
+    TSquareState state;
+    state.Number = number;
+    state.Fill = fill;
+    state.ShowAnswers = ShowAnswers;
+    if (FRevealing)
+        state.LetterColor = FLook.RevealColor;
+    state.Direction = Direction;
+    state.PointerHere = PointerPending;
+    const TSquarePaint painted =
+        TSquarePainter::Paint(*FPainter, Puzzle, FLook, Geometry(), square, state);
+    MarkChanged(painted.Changed);
+    if (painted.PointerDrawn)
+        PointerPending = false;
 }
 
 void TXwdGameGridForm::DrawPointer(int X, int Y, int mode)
 {
-    TSession session(*this);
-    if (!UseDork())
-        return;
-    QPainter& p = *FPainter;
-    int d = CellSize / 3;
-    if (d % 2 == 0)
-        d -= 1;
-    const int k = d / 2;
+    DrawPointerAt(Geometry().SquareAt(QPoint(X, Y)), mode);
+}
 
-    QPoint points[3];
-    if (Direction == 1) {
-        points[0] = QPoint(X + 2, Y + d);
-        points[1] = QPoint(X + k + 2, Y + d + k);
-        points[2] = QPoint(X + 2, Y + 2 * d - 1);
-    } else {
-        points[0] = QPoint(X + d, Y + 2);
-        points[1] = QPoint(X + d + k, Y + k + 2);
-        points[2] = QPoint(X + 2 * d - 1, Y + 2);
-    }
-    const QColor colour = mode == 0 ? FilledSqColor : Yellow;
-    p.setPen(QPen(colour, 1));
-    p.setBrush(colour);
-    p.drawPolygon(points, 3);
-    p.setBrush(Qt::NoBrush);
-    MarkChanged(QPolygon({points[0], points[1], points[2]}).boundingRect().adjusted(0, 0, 1, 1));
+void TXwdGameGridForm::DrawPointerAt(QPoint square, int mode)
+{
+    if (!FLook.Pointer)
+        return;
+    TDrawBatch batch(*this);
+    const QColor& colour = mode == 0 ? FLook.FilledSqColor : FLook.HighlightColor;
+    MarkChanged(TSquarePainter::PaintPointer(*FPainter, FLook, Geometry(), square, Direction, colour));
     PointerPending = false;
 }
 
 void TXwdGameGridForm::HighlightWord(QPoint square, const QColor& colour)
 {
-    TSession session(*this);
-    const bool removing = SameColour(colour, White);
-    const QColor fill = removing ? BlankSqColor : colour;
+    TDrawBatch batch(*this);
+    const bool removing = colour.rgb() == White.rgb();
+    const QColor fill = removing ? FLook.BlankSqColor : colour;
     PointerPending = true;
-    const int size = Puzzle.GridSize();
-    int x = square.x();
-    int y = square.y();
-    do {
-        DrawSquare((x - 1) * CellSize, (y - 1) * CellSize, SquareNumber(Puzzle, x, y), fill);
-        if (Direction == 1)
-            ++x;
-        else
-            ++y;
-    } while (x <= size && y <= size && !Puzzle.IsBlack(x, y));
+    for (std::optional<QPoint> s = square; s; s = NextSquare(Puzzle, *s, Direction))
+        DrawSquareAt(*s, SquareNumber(Puzzle, s->x(), s->y()), fill);
     if (removing)
-        Direction = 0;
+        Game().EndWord();
 }
 
 void TXwdGameGridForm::MarkChanged(const QRect& rect)
 {
-    if (FPainter)
-        FChanged |= rect;
-    else
-        update(rect);
+    // Outside a drawing batch nothing is painted, so nothing can change.
+    FChanged |= rect;
 }
 
 void TXwdGameGridForm::CanvasChanged(const QRect& rect)
@@ -474,13 +368,16 @@ void TXwdGameGridForm::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
     const QRegion dirty = event->region();
+    const QRect canvas(QPoint(0, 0), FCanvas.deviceIndependentSize().toSize());
+    const qreal ratio = FCanvas.devicePixelRatio();
     for (const QRect& r : dirty) {
-        const QRect onCanvas = r & FCanvas.rect();
+        const QRect onCanvas = r & canvas;
         if (!onCanvas.isEmpty())
-            p.drawImage(onCanvas.topLeft(), FCanvas, onCanvas);
+            p.drawImage(QRectF(onCanvas), FCanvas,
+                        QRectF(QPointF(onCanvas.topLeft()) * ratio, QSizeF(onCanvas.size()) * ratio));
     }
     // Beyond the grid (only while the frame is being dragged larger).
-    const QRegion rest = dirty - QRegion(FCanvas.rect());
+    const QRegion rest = dirty - QRegion(canvas);
     for (const QRect& r : rest)
         p.fillRect(r, White);
 }
@@ -495,15 +392,17 @@ void TXwdGameGridForm::Celebrate()
     QRandomGenerator random(quint32(QDateTime::currentMSecsSinceEpoch()));
     for (int round = 0; round < 120; ++round) {
         {
-            TSession session(*this);
+            TDrawBatch batch(*this);
+            const TGridGeometry geometry = Geometry();
             for (int draw = 0; draw < 50; ++draw) {
                 const int x = int(random.bounded(1, size + 1));
                 const int y = int(random.bounded(1, size + 1));
                 const int k = int(random.bounded(1, 9));
                 // A black square still uses up its draw.
                 if (!Puzzle.IsBlack(x, y))
-                    DrawLetter((x - 1) * CellSize, (y - 1) * CellSize, Puzzle.Answer(x, y),
-                               ColorOf(CelebrationColors[std::size_t(k)]));
+                    MarkChanged(TSquarePainter::PaintLetter(
+                        *FPainter, FLook, geometry, QPoint(x, y), Puzzle.Answer(x, y),
+                        ColorOf(CelebrationColors[std::size_t(k)])));
             }
         }
         XwdProcs->Delay(2);
@@ -519,13 +418,8 @@ void TXwdGameGridForm::MarkErrors()
     XwdProcs->Delay(5);
     if (!self || CellSize <= 0)
         return;
-    TSession session(*this);
-    QPainter& p = *FPainter;
-    p.setPen(QPen(QColor(255, 0, 0), 2, Qt::SolidLine, Qt::RoundCap));
-    for (const QPoint& square : WrongSquares(Puzzle)) {
-        for (const QLine& stroke : ErrorCross(square.x(), square.y(), CellSize))
-            p.drawLine(stroke);
-        MarkChanged(QRect((square.x() - 1) * CellSize, (square.y() - 1) * CellSize, CellSize + 1,
-                          CellSize + 1));
-    }
+    TDrawBatch batch(*this);
+    const TGridGeometry geometry = Geometry();
+    for (const QPoint& square : WrongSquares(Puzzle))
+        MarkChanged(TSquarePainter::PaintErrorCross(*FPainter, geometry, square));
 }

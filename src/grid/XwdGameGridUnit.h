@@ -5,16 +5,20 @@
 // shares its outline pixels with its neighbours.
 //
 // Drawing goes to a canvas image that the window owns: the operations below
-// paint into it and mark what they changed, and a Qt paint event only copies
-// it to the screen. FormPaint redraws the canvas from Puzzle and the window
+// paint into it through TSquarePainter, with the window's TGridGeometry and
+// TGridLook, and mark what they changed; a Qt paint event only copies it to
+// the screen. FormPaint redraws the canvas from Puzzle and the window
 // state, so anything drawn on the canvas by other code (crosses, revealed
 // letters) stays until the next FormPaint and no longer.
 //
-// The current word (Cursor, Direction) belongs to the session, which the
-// clue lists and the main window share; the grid names it through
-// references. Clicks, keys and typing change it and Puzzle.Entries, and tell
-// the lists and the clue bar through the session.
+// The current word (Cursor, Direction), the entries and Cheated belong to
+// the game (TXwdGame), which the grid names through read-only references
+// and changes through its functions. The clue lists and the clue bar are
+// told through the session.
 
+#include "XwdGridGeometry.h"
+#include "XwdGridLook.h"
+#include "XwdSquarePainter.h"
 #include "XwdToolWindow.h"
 
 #include <QColor>
@@ -41,18 +45,13 @@ public:
     TXwdGameGridForm(QMdiArea* area, TXwdSession* session);
     ~TXwdGameGridForm() override;
 
-    // Window state. Colours are opaque RGB; the pointer and every outline
-    // use FilledSqColor.
-    QColor FilledSqColor;    // black squares, outlines, the direction pointer
-    QColor BlankSqColor;     // letter squares
-    QFont LetterFont;        // entries and revealed answers
-    QColor LetterColor;      // the colour of LetterFont
+    // Window state.
     bool PointerPending = false; // the next yellow square gets the pointer
     TXwdSession* const Session;
-    QPoint& Cursor;          // Session->Cursor: square (x, y), 1-based; meaningful while Direction != 0
-    int& Direction;          // Session->Direction: 0 no current word, 1 across, 2 down
+    const QPoint& Cursor;    // Game().Cursor(): square (x, y), 1-based; meaningful while Direction != 0
+    const int& Direction;    // Game().Direction(): 0 no current word, 1 across, 2 down
+    const bool& Cheated;     // Game().Cheated()
     bool ShowAnswers = false;
-    bool Cheated = false;
     bool SwapButtons = false;
 
     TXwdToolWindow* Frame() const { return FFrame; }
@@ -61,7 +60,15 @@ public:
     // ShowAnswers and Cheated off, size and place the window, read the
     // settings, rebuild AllowedKeys, no current word.
     void FormShow();
+    // The mouse buttons and the look from the settings, for the current
+    // CellSize.
     void LoadGridSettings();
+    // The settings were changed elsewhere: read them again and repaint.
+    void SettingsChanged();
+    // The colours, fonts, pointer and cursor the grid is drawn with.
+    const TGridLook& Look() const { return FLook; }
+    // Where the squares lie: CellSize from the origin of the window.
+    TGridGeometry Geometry() const;
     // Chooses CellSize from the saved bounds or the work area, places the
     // frame and fits it to the grid.
     void SizeGridWindow();
@@ -70,12 +77,13 @@ public:
     // Snaps the frame to whole squares after the client area was resized.
     void FormResize();
 
-    // One square with its top-left pixel at (X, Y): number is its clue
-    // number (drawn in classic mode if the square starts a word), fill the
-    // colour of a letter square.
+    // The square under pixel (X, Y): number is its clue number (drawn in
+    // the classic look if the square starts a word), fill the colour of a
+    // letter square.
     void DrawSquare(int X, int Y, int number, const QColor& fill);
     // mode 0 draws the direction pointer at the leading edge of the square
-    // at (X, Y); mode 1 paints it over in yellow. Nothing when "UseDork" is 0.
+    // under pixel (X, Y); mode 1 paints it over in the highlight colour.
+    // Nothing when the look has no pointer.
     void DrawPointer(int X, int Y, int mode);
     // Repaints square and the rest of its word in Direction: Qt::yellow
     // highlights, Qt::white removes the highlight and ends the word.
@@ -89,10 +97,14 @@ public:
     // left alone.
     void FormKeyDown(int key);
     void FormKeyPress(int code);
+    // The solve letter at every square from the cursor to the word's end,
+    // as one command.
+    void SolveWord();
     // The square under pixel (X, Y) becomes the cursor with the direction
     // that button selects (left across, any other down; swapped by
     // SwapButtons), its word is highlighted and its clue selected and shown.
     void SelectSquare(int X, int Y, Qt::MouseButton button);
+    void ChooseSquare(QPoint square, Qt::MouseButton button);
     // Applies one accepted character at the cursor and moves on.
     void EnterChar(int c);
     // Past the word's end: no current word, no Clues selection, empty clue bar.
@@ -122,9 +134,6 @@ public:
     // square less than height div (size + 1), then smaller until the frame
     // fits; never below 1.
     static int ChooseCellSize(int workAreaHeight, int size, int captionHeight);
-    // fontSize * cellSize / baseCellSize rounded, halves to even; fontSize
-    // itself when baseCellSize is not positive.
-    static int LetterPointSize(int fontSize, int cellSize, int baseCellSize);
 
     QSize sizeHint() const override;
 
@@ -136,8 +145,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    class TSession;
-    friend class TSession;
+    class TDrawBatch;
+    friend class TDrawBatch;
 
     void FrameShown();
     void DrawEverySquare(); // reading order, with the running clue number
@@ -146,24 +155,22 @@ private:
     void EntriesReset();
     void ClearSelections();
     void FitFrameToGrid();
-    void ApplyLetterSize(int fontSize);
+    void NewCanvas(); // sized for the grid at the current geometry
+    void DrawSquareAt(QPoint square, int number, const QColor& fill);
+    void DrawPointerAt(QPoint square, int mode);
     void MarkChanged(const QRect& rect);
-    // Character ch (Windows-1252) in colour in the square at (X, Y), placed
-    // as every letter of the grid is placed.
-    void DrawLetter(int X, int Y, std::uint8_t ch, const QColor& colour);
-    bool UseDork();
 
     TXwdToolWindow* FFrame;
     QImage FCanvas;
     bool FShown = false;
     int FPaints = 0; // FormPaint calls, to tell whether a resize painted
-    // While a drawing session is open (one operation and everything it
-    // calls), the painter in use, the area it changed and the "UseDork"
-    // value read for it (-1 not read yet).
+    TGridLook FLook;
+    bool FRevealing = false; // letters in the look's RevealColor
+    // While a drawing batch is open (one operation and everything it
+    // calls), the painter in use and the area it changed.
     QPainter* FPainter = nullptr;
     bool FPaintsCanvas = false;
     QRect FChanged;
-    int FUseDork = -1;
 };
 
 // The grid window of the open puzzle; set by the main window.

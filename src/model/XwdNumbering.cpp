@@ -112,9 +112,7 @@ TAllowedKeys AllowedKeysFor(int alphabet)
 
 bool IsAllowedKey(const TAllowedKeys& keys, int code)
 {
-    if (code >= 'a' && code <= 'z')
-        code -= 'a' - 'A';
-    return keys.Contains(code);
+    return keys.Contains(AsciiUpper(code));
 }
 
 std::vector<TClueEntry> ClueEntries(const TXwdPuzzle& p, TClueList list)

@@ -58,16 +58,6 @@ void SetColumnLength(TPrintLayout& lay, int pageLength)
     lay.GT = 3 * lay.L + 10;
 }
 
-QString Title(const QString& puzzleFileName)
-{
-    QString title = QFileInfo(puzzleFileName).fileName();
-    title.chop(4);
-    for (QChar& ch : title)
-        if (ch >= QLatin1Char('a') && ch <= QLatin1Char('z'))
-            ch = QChar(ch.unicode() - ('a' - 'A'));
-    return title;
-}
-
 QString HeaderText(const QString& title)
 {
     return QChar(0x201C) + title + QChar(0x201D) + QLatin1String("  a Lexaro puzzle DEMO");

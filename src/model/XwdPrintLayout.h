@@ -48,9 +48,6 @@ void SetLineHeight(TPrintLayout& lay, int textHeightOfI);
 // LPC and GT, once L is known; pageLength is the "PageLength" setting.
 void SetColumnLength(TPrintLayout& lay, int pageLength);
 
-// The puzzle's file name without folder and extension, upper-cased (ASCII
-// letters only, as the captions do).
-QString Title(const QString& puzzleFileName);
 // The header line beside the rule: the title in typographic double quotes.
 QString HeaderText(const QString& title);
 // Heading of a page after the first, numbered by the page it is on.

@@ -11,8 +11,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-TXwdPuzzle Puzzle = {};
-bool PuzzleModified = false;
 
 QString EInOutError::TextOf(int code)
 {
@@ -245,13 +243,23 @@ void SavePuzzleRecord(const TXwdPuzzle& source, const QString& fileName)
     }
 }
 
-void LoadPuzzle(const QString& fileName)
+
+int AsciiUpper(int code)
 {
-    LoadPuzzleRecord(Puzzle, fileName);
+    return code >= 'a' && code <= 'z' ? code - ('a' - 'A') : code;
 }
 
-void SavePuzzle(const QString& fileName)
+QString AsciiUpper(const QString& text)
 {
-    SavePuzzleRecord(Puzzle, fileName);
-    PuzzleModified = false;
+    QString out = text;
+    for (QChar& ch : out)
+        ch = QChar(char16_t(AsciiUpper(ch.unicode())));
+    return out;
+}
+
+QString PuzzleTitle(const QString& fileName)
+{
+    QString title = QFileInfo(fileName).fileName();
+    title.chop(4);
+    return AsciiUpper(title);
 }

@@ -113,11 +113,19 @@ static_assert(offsetof(TXwdPuzzle, ClueTexts) == 3176);
 static_assert(offsetof(TXwdPuzzle, Reserved) == 17756);
 static_assert(offsetof(TXwdPuzzle, Alphabet) == 17817);
 
-// The one puzzle in memory, zero-filled at start-up.
-extern TXwdPuzzle Puzzle;
+// a..z to A..Z and nothing else: accented letters keep their case.
+int AsciiUpper(int code);
+QString AsciiUpper(const QString& text);
+// A puzzle's title: the file name part of fileName without its last four
+// characters (the ".xwd"), in ASCII upper case.
+QString PuzzleTitle(const QString& fileName);
+
+// The one puzzle in memory, zero-filled at start-up: the game's record
+// (XwdGame.h), which changes it.
+extern TXwdPuzzle& Puzzle;
 // Set by every character stored into Entries; cleared by saving, recycling
 // and reverting; opening another puzzle leaves it alone.
-extern bool PuzzleModified;
+extern bool& PuzzleModified;
 
 // Reads a whole record from fileName into dest. The file must exist and be
 // writable (a read-only puzzle cannot be opened). dest changes only when a
@@ -134,7 +142,7 @@ void LoadPuzzleRecord(TXwdPuzzle& dest, const QString& fileName);
 // failure there may leave it damaged). A read-only file is refused (5).
 void SavePuzzleRecord(const TXwdPuzzle& source, const QString& fileName);
 
-// The global puzzle: LoadPuzzle leaves PuzzleModified alone; SavePuzzle
-// clears it after a successful write only.
+// The game's puzzle: LoadPuzzle replaces the record and leaves
+// PuzzleModified alone; SavePuzzle clears it after a successful write only.
 void LoadPuzzle(const QString& fileName);
 void SavePuzzle(const QString& fileName);

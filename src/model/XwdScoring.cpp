@@ -36,11 +36,11 @@ void ClearEntries(TXwdPuzzle& p)
             p.SetEntry(x, y, 0);
 }
 
-std::array<QLine, 2> ErrorCross(int x, int y, int cellSize)
+std::array<QLine, 2> ErrorCross(const QRect& square)
 {
-    const int X = (x - 1) * cellSize;
-    const int Y = (y - 1) * cellSize;
+    const int X = square.x();
+    const int Y = square.y();
     const int lo = 6;
-    const int hi = cellSize - 5;
+    const int hi = square.width() - 1 - 5;
     return {QLine(X + lo, Y + lo, X + hi, Y + hi), QLine(X + hi, Y + lo, X + lo, Y + hi)};
 }

@@ -6,6 +6,7 @@
 
 #include <QLine>
 #include <QPoint>
+#include <QRect>
 
 #include <array>
 #include <cstdint>
@@ -22,9 +23,9 @@ std::vector<QPoint> WrongSquares(const TXwdPuzzle& p);
 // Empties every entry of the Size x Size grid, black squares included.
 void ClearEntries(TXwdPuzzle& p);
 
-// The two strokes of the error cross in square (x, y) for squares of
-// cellSize pixels.
-std::array<QLine, 2> ErrorCross(int x, int y, int cellSize);
+// The two strokes of the error cross in a square whose outline is square
+// (its width is the cell size plus the shared outline pixel).
+std::array<QLine, 2> ErrorCross(const QRect& square);
 
 // The letter colours of the celebration, 0x00BBGGRR, indexed 1..8 (the
 // entry at 0 is unused): maroon, purple, teal, red, lime, blue, fuchsia, aqua.

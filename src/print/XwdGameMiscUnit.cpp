@@ -60,7 +60,7 @@ QString TMiscWin::PdfFileFor(const QString& title)
 void TMiscWin::PrinterSetup(QWidget* parent)
 {
     QPrinter& printer = Printer();
-    const QString title = Title(CurrentPuzzleFile);
+    const QString title = PuzzleTitle(CurrentPuzzleFile);
     printer.setDocName(title);
     // A PDF always goes to the puzzle folder; the dialog shows where.
     if (printer.outputFormat() == QPrinter::PdfFormat)
@@ -86,7 +86,7 @@ void TMiscWin::PrintPuzzle()
     printer.setResolution(PrintResolution);
     QString pdf;
     if (printer.outputFormat() == QPrinter::PdfFormat) {
-        pdf = PdfFileFor(Title(CurrentPuzzleFile));
+        pdf = PdfFileFor(PuzzleTitle(CurrentPuzzleFile));
         QDir().mkpath(QFileInfo(pdf).absolutePath());
         printer.setOutputFileName(pdf);
     }
@@ -103,7 +103,7 @@ void TMiscWin::PrintPuzzle(IPrinterCanvas& canvas, const TXwdPuzzle& puzzle, con
     FCanvas = &canvas;
     FPuzzle = &puzzle;
     FPage = 1;
-    FTitle = Title(fileName);
+    FTitle = PuzzleTitle(fileName);
     canvas.SetTitle(FTitle);
     canvas.BeginDoc();
     try {

@@ -1,5 +1,7 @@
 #include "XwdGameProcsUnit.h"
 
+#include "XwdGame.h"
+
 #include "SFXUnit.h"
 #include "XwdErrors.h"
 #include "XwdGeneralError.h"
@@ -112,7 +114,7 @@ void TXwdProcs::RecyclePuzzleFile(const QString& fileName)
 {
     if (!fileName.isEmpty() && FTrash)
         FTrash->MoveToTrash(QFileInfo(fileName).absoluteFilePath());
-    PuzzleModified = false;
+    Game().SetModified(false);
 }
 
 bool TXwdProcs::IsFormOpen(const QWidget* form) const

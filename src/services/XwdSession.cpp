@@ -32,8 +32,3 @@ void TXwdSession::TypeInGrid(int code)
     emit CharacterTyped(code);
 }
 
-void TXwdSession::ResetEntries()
-{
-    Direction = 0;
-    emit EntriesReset();
-}

@@ -1,11 +1,12 @@
 #pragma once
-// The open puzzle's solving state, shared by the grid window, the clue lists
-// and the main window. Windows never reach into one another: they call the
-// session and listen to its signals.
+// What the windows of the open puzzle show besides the game, shared by the
+// grid window, the clue lists and the main window. Windows never reach into
+// one another: they call the session and listen to its signals.
 //
-// The current word (Cursor, Direction) and the clue lists' selections live
-// here. The grid window paints them, the lists show them, the main window
-// puts ClueBarText into its clue bar.
+// The clue lists' selections and the clue bar's text live here: they are
+// what the windows show of the game (TXwdGame, which holds the record and
+// the current word), not part of it. The lists show the selections, the
+// main window puts ClueBarText into its clue bar.
 
 #include <QObject>
 #include <QPoint>
@@ -19,11 +20,6 @@ class TXwdSession : public QObject {
 public:
     explicit TXwdSession(QObject* parent = nullptr);
 
-    // The square at which the next character goes; meaningful only while
-    // Direction != 0. Direction 0 no current word, 1 across, 2 down.
-    QPoint Cursor;
-    int Direction = 0;
-
     // Selection index of a list, -1 for none. Setting it announces
     // ClueSelectionChanged; the lists show it without running their own
     // entry-chosen handling.
@@ -35,24 +31,19 @@ public:
     void SetClueBarText(const QString& text);
 
     // A clue list entry was chosen: the grid makes the word at square, in
-    // direction (1 across, 2 down), its current word: old highlight off,
-    // Direction set, new highlight from square, Cursor = square.
+    // direction (1 across, 2 down), the game's current word: old highlight
+    // off, the word set, new highlight from square.
     void ChooseWord(QPoint square, int direction);
 
     // A character typed while a list has the focus, for the grid's key-press
     // handling (the grid takes the focus).
     void TypeInGrid(int code);
 
-    // Entries were replaced wholesale (revert, start over): no current word,
-    // the grid repaints.
-    void ResetEntries();
-
 signals:
     void ClueSelectionChanged(TClueListId list, int index);
     void ClueBarTextChanged(const QString& text);
     void WordChosen(QPoint square, int direction);
     void CharacterTyped(int code);
-    void EntriesReset();
 
 private:
     int FSelection[2] = {-1, -1};

@@ -9,6 +9,7 @@
 #include "XwdGameClockUnit.h"
 #include "XwdGameClueDownUnit.h"
 #include "XwdGameClueUnit.h"
+#include "XwdGame.h"
 #include "XwdGameGridUnit.h"
 #include "XwdGameMiscUnit.h"
 #include "XwdGamePrefUnit.h"
@@ -81,15 +82,6 @@ void Command(Sender* sender, Signal signal, QObject* context, F f)
 }
 
 } // namespace
-
-QString AsciiUpper(const QString& s)
-{
-    QString out = s;
-    for (QChar& ch : out)
-        if (ch >= QLatin1Char('a') && ch <= QLatin1Char('z'))
-            ch = QChar(ch.unicode() - ('a' - 'A'));
-    return out;
-}
 
 TXwdGameMainForm::TXwdGameMainForm()
     : Session(new TXwdSession(this))
@@ -524,23 +516,13 @@ void TXwdGameMainForm::SetUpPuzzleWindows()
 
     SetPuzzleState(TPuzzleState::PuzzleOpen);
 
-    const QList<QMdiSubWindow*> old = MdiArea->subWindowList(QMdiArea::CreationOrder);
-    for (auto it = old.rbegin(); it != old.rend(); ++it) {
-        // Released later: until then they must not answer the session.
-        Session->disconnect(*it);
-        for (QObject* child : (*it)->findChildren<QObject*>())
-            Session->disconnect(child);
-        (*it)->hide();
-        (*it)->deleteLater();
-    }
+    ReleasePuzzleWindows();
     Session->SetSelection(TClueListId::Clues, -1);
     Session->SetSelection(TClueListId::Down, -1);
 
     XwdGameGridForm = new TXwdGameGridForm(MdiArea, Session);
 
-    QString base = QFileInfo(CurrentPuzzleFile).fileName();
-    base.chop(4);
-    XwdGameGridForm->SetCaption(AsciiUpper(base) + QLatin1String(GridCaptionSuffix));
+    XwdGameGridForm->SetCaption(PuzzleTitle(CurrentPuzzleFile) + QLatin1String(GridCaptionSuffix));
 
     XwdGameClueForm = new TXwdGameClueForm(MdiArea, Session, XwdGameGridForm->Frame());
     if (ClassicMode)
@@ -600,10 +582,7 @@ void TXwdGameMainForm::AddHistoryItem(const QString& entry, int& count)
     ++count;
     QAction* item = count == 1 ? History1 : count == 2 ? History2 : History3;
     // The entry ends in " /s", whose slash is not a folder separator.
-    QString name = entry.left(entry.size() - 3);
-    name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
-    name.chop(4);
-    item->setText(QStringLiteral("&%1 %2").arg(count).arg(AsciiUpper(name)));
+    item->setText(QStringLiteral("&%1 %2").arg(count).arg(PuzzleTitle(entry.left(entry.size() - 3))));
     item->setIcon(XwdRes::MenuPicture(0));
     item->setVisible(true);
     N4->setVisible(true);
@@ -660,9 +639,27 @@ bool TXwdGameMainForm::OpenPuzzleFile(const QString& fileName)
     return true;
 }
 
+void TXwdGameMainForm::ReleasePuzzleWindows()
+{
+    const QList<QMdiSubWindow*> old = MdiArea->subWindowList(QMdiArea::CreationOrder);
+    for (auto it = old.rbegin(); it != old.rend(); ++it) {
+        // Released later: until then they must not answer the session or
+        // the game.
+        for (QObject* source : {static_cast<QObject*>(Session), static_cast<QObject*>(&Game())}) {
+            source->disconnect(*it);
+            for (QObject* child : (*it)->findChildren<QObject*>())
+                source->disconnect(child);
+        }
+        (*it)->hide();
+        (*it)->deleteLater();
+    }
+}
+
 void TXwdGameMainForm::InstallPuzzle(const TXwdPuzzle& record, const QString& fileName)
 {
-    Puzzle = record;
+    // The old windows must not draw the new record.
+    ReleasePuzzleWindows();
+    Game().ReplaceRecord(record);
     CurrentPuzzleFile = fileName;
     SetUpPuzzleWindows();
 }
@@ -738,14 +735,13 @@ void TXwdGameMainForm::ReverttoSaved1Click()
     // the screen, and PuzzleModified, as they were.
     TXwdPuzzle record;
     ReadPuzzleFile(record, CurrentPuzzleFile);
-    Puzzle = record;
-    Session->ResetEntries();
+    Game().ReplaceRecord(record);
     Session->SetClueBarText(QString());
     if (Session->Selection(TClueListId::Clues) >= 0)
         Session->SetSelection(TClueListId::Clues, -1);
     if (XwdGameGridForm)
         XwdGameGridForm->setFocus(Qt::OtherFocusReason);
-    PuzzleModified = false;
+    Game().SetModified(false);
 }
 
 void TXwdGameMainForm::LetterBtnClick()
@@ -756,14 +752,8 @@ void TXwdGameMainForm::LetterBtnClick()
 
 void TXwdGameMainForm::WordBtnClick()
 {
-    if (!XwdGameGridForm)
-        return;
-    // Each "+" fills a square and moves on; the word ends within its length,
-    // which no word exceeds.
-    int passes = 0;
-    do
-        XwdGameGridForm->FormKeyPress('+');
-    while (Session->Direction != 0 && ++passes < XwdMaxSize);
+    if (XwdGameGridForm)
+        XwdGameGridForm->SolveWord();
 }
 
 void TXwdGameMainForm::CheatBtnMouseDown()
@@ -830,11 +820,12 @@ void TXwdGameMainForm::ScoreBtnClick()
 
 void TXwdGameMainForm::StartOver()
 {
-    ClearEntries(Puzzle);
+    TXwdPuzzle cleared = Puzzle;
+    ClearEntries(cleared);
     // Until the save below succeeds the file still holds the old letters, so
     // that closing tries again if it fails.
-    PuzzleModified = true;
-    Session->ResetEntries();
+    Game().SetModified(true);
+    Game().ReplaceRecord(cleared);
     // The Down Clues list keeps its selection.
     Session->SetSelection(TClueListId::Clues, -1);
     Session->SetClueBarText(QString());

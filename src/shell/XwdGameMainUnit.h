@@ -184,6 +184,9 @@ private:
     // the record; false when the file could not be read (nothing shown).
     bool OpenPuzzleFile(const QString& fileName);
     void InstallPuzzle(const TXwdPuzzle& record, const QString& fileName);
+    // The open puzzle's windows stop answering the session and the game at
+    // once and are deleted later.
+    void ReleasePuzzleWindows();
     // What the score card's Start Over and Recycle Bin do.
     void StartOver();
     void RecyclePuzzle();
@@ -200,5 +203,3 @@ private:
 
 extern TXwdGameMainForm* XwdGameMainForm;
 
-// Upper-cases the ASCII letters only, as the captions want.
-QString AsciiUpper(const QString& s);

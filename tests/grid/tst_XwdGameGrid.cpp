@@ -1,6 +1,7 @@
 // The grid window: sizing and snapping, the settings it reads, and the
 // pixels it paints (outlines, fills, pointer, highlight, numbers, letters).
 
+#include "XwdGame.h"
 #include "XwdGameGridUnit.h"
 #include "XwdGameProcsUnit.h"
 #include "XwdGeneralError.h"
@@ -241,8 +242,7 @@ private slots:
         XwdSettings::WriteSetting("UseDork", 1);
         Open();
         SetCell(30);
-        FGrid->Direction = 1;
-        FGrid->Cursor = QPoint(2, 2);
+        Game().SetCurrentWord(QPoint(2, 2), 1);
         FGrid->HighlightWord(FGrid->Cursor, Qt::yellow);
         QVERIFY(CountColour(FGrid->Canvas(), Yellow) > 0);
         FGrid->Frame()->resize(FGrid->Frame()->size() - QSize(2, 0));
@@ -273,7 +273,7 @@ private slots:
         QFETCH(int, cell);
         QFETCH(int, base);
         QFETCH(int, points);
-        QCOMPARE(TXwdGameGridForm::LetterPointSize(fontSize, cell, base), points);
+        QCOMPARE(TGridLook::LetterPointSize(fontSize, cell, base), points);
     }
 
     void loadGridSettings_data()
@@ -302,23 +302,23 @@ private slots:
         FGrid->LoadGridSettings();
         QCOMPARE(FGrid->SwapButtons, !defaults);
         QCOMPARE(FGrid->cursor().shape(), defaults ? Qt::CrossCursor : Qt::ArrowCursor);
-        QCOMPARE(FGrid->FilledSqColor.rgb(), defaults ? qRgb(0, 0, 0) : Navy);
-        QCOMPARE(FGrid->BlankSqColor.rgb(), defaults ? White : Cream);
-        QCOMPARE(FGrid->LetterColor.rgb(), defaults ? qRgb(0, 0, 0) : qRgb(255, 0, 0));
-        QCOMPARE(FGrid->LetterFont.family(),
+        QCOMPARE(FGrid->Look().FilledSqColor.rgb(), defaults ? qRgb(0, 0, 0) : Navy);
+        QCOMPARE(FGrid->Look().BlankSqColor.rgb(), defaults ? White : Cream);
+        QCOMPARE(FGrid->Look().LetterColor.rgb(), defaults ? qRgb(0, 0, 0) : qRgb(255, 0, 0));
+        QCOMPARE(FGrid->Look().LetterFont.family(),
                  defaults ? QStringLiteral("Arial") : QStringLiteral("Times New Roman"));
-        QCOMPARE(FGrid->LetterFont.pointSize(), defaults ? 16 : 20);
-        QCOMPARE(FGrid->LetterFont.bold(), !defaults);
-        QCOMPARE(FGrid->LetterFont.italic(), !defaults);
-        QVERIFY(!FGrid->LetterFont.underline());
+        QCOMPARE(FGrid->Look().LetterFont.pointSize(), defaults ? 16 : 20);
+        QCOMPARE(FGrid->Look().LetterFont.bold(), !defaults);
+        QCOMPARE(FGrid->Look().LetterFont.italic(), !defaults);
+        QVERIFY(!FGrid->Look().LetterFont.underline());
     }
 
     void formShowStartsClean()
     {
         Open();
         FGrid->ShowAnswers = true;
-        FGrid->Cheated = true;
-        FGrid->Direction = 2;
+        Game().SetCheated(true);
+        Game().SetCurrentWord(FGrid->Cursor, 2);
         Puzzle.Alphabet = 2;
         AllowedKeys = TAllowedKeys();
         FGrid->FormShow();
@@ -377,8 +377,7 @@ private slots:
         QFETCH(QList<QPoint>, unlit);
         Open();
         SetCell(30);
-        FGrid->Direction = direction;
-        FGrid->Cursor = cursor;
+        Game().SetCurrentWord(cursor, direction);
         FGrid->HighlightWord(cursor, Qt::yellow);
         const QImage& img = FGrid->Canvas();
         for (const QPoint& sq : lit)
@@ -407,8 +406,7 @@ private slots:
         XwdSettings::WriteSetting("UseDork", 1);
         Open();
         SetCell(30);
-        FGrid->Direction = 1;
-        FGrid->Cursor = QPoint(2, 2);
+        Game().SetCurrentWord(QPoint(2, 2), 1);
         FGrid->HighlightWord(FGrid->Cursor, Qt::yellow);
         QVERIFY(CountColour(FGrid->Canvas(), Yellow) > 0);
         if (byResize)
@@ -427,8 +425,7 @@ private slots:
     {
         Open();
         SetCell(30);
-        FGrid->Direction = 1;
-        FGrid->Cursor = QPoint(4, 2);
+        Game().SetCurrentWord(QPoint(4, 2), 1);
         Puzzle.SetEntry(5, 2, 'I');
         FGrid->FormPaint();
         QCOMPARE(InkBox(FGrid->Canvas(), Inside(4, 2), Yellow), QRect());
@@ -478,8 +475,7 @@ private slots:
         XwdSettings::WriteSetting("FilledSqColor", "clNavy");
         Open();
         SetCell(cell);
-        FGrid->Direction = direction;
-        FGrid->Cursor = QPoint(1, 2);
+        Game().SetCurrentWord(QPoint(1, 2), direction);
         FGrid->HighlightWord(FGrid->Cursor, Qt::yellow);
         QVERIFY(!FGrid->PointerPending);
         const QImage& img = FGrid->Canvas();
@@ -514,8 +510,7 @@ private slots:
     {
         Open();
         SetCell(30);
-        FGrid->Direction = 1;
-        FGrid->Cursor = QPoint(1, 2);
+        Game().SetCurrentWord(QPoint(1, 2), 1);
         FGrid->FormPaint();
         QVERIFY(FGrid->PointerPending); // never drawn, so never cleared
         for (int x = 1; x <= 5; ++x)
@@ -537,12 +532,11 @@ private slots:
         Puzzle.Alphabet = 8;
         Open();
         SetCell(30);
-        FGrid->Direction = 1;
-        FGrid->Cursor = QPoint(1, 2);
+        Game().SetCurrentWord(QPoint(1, 2), 1);
         FGrid->FormPaint();
         Puzzle.SetEntry(1, 2, std::uint8_t(entry));
         const QPoint o = Corner(1, 2);
-        FGrid->DrawSquare(o.x(), o.y(), SquareNumber(Puzzle, 1, 2), FGrid->BlankSqColor);
+        FGrid->DrawSquare(o.x(), o.y(), SquareNumber(Puzzle, 1, 2), FGrid->Look().BlankSqColor);
         QVERIFY(HasDark(FGrid->Canvas(), Inside(1, 2)));
         QCOMPARE(InkBox(FGrid->Canvas(), Inside(2, 2), Yellow), QRect(2, 9, 5, 9).translated(Corner(2, 2)));
     }

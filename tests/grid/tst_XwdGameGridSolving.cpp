@@ -3,6 +3,7 @@
 // the session holds them, and the pixels of reveal.
 
 #include "SolvingPuzzle.h"
+#include "XwdGame.h"
 #include "XwdGameGridUnit.h"
 #include "XwdGameProcsUnit.h"
 #include "XwdGeneralError.h"
@@ -479,7 +480,7 @@ private slots:
         Open();
         Click(3, 4);
         Puzzle.SetEntry(6, 6, 'B');
-        FSession.ResetEntries();
+        Game().ReplaceRecord(Puzzle);
         QCOMPARE(FGrid->Direction, 0);
         QCOMPARE(CountColour(FGrid->Canvas(), FGrid->Canvas().rect(), Yellow), 0);
         QVERIFY(Darkest(FGrid->Canvas(), Inside(6, 6)) < 100);
@@ -487,15 +488,17 @@ private slots:
 
     void errorInAHandlerIsShownAndTheGridGoesOn()
     {
-        // A colour setting that does not parse fails the highlight.
+        // A setting that does not parse fails the grid's settings handling.
         QStringList shown;
         GeneralErrorBox = [&shown](const QString& m) { shown << m; };
         Open();
         QTest::mouseClick(FGrid, Qt::LeftButton, {}, Centre(2, 1));
         XwdSettings::WriteSetting(QStringLiteral("UseDork"), QStringLiteral("not a number"));
+        FGrid->SettingsChanged();
         QTest::mouseClick(FGrid, Qt::LeftButton, {}, Centre(2, 4));
         QCOMPARE(shown.size(), 1);
         XwdSettings::WriteSetting(QStringLiteral("UseDork"), 1);
+        FGrid->SettingsChanged();
         QTest::mouseClick(FGrid, Qt::LeftButton, {}, Centre(2, 4));
         QCOMPARE(FGrid->Direction, 1);
         QCOMPARE(FGrid->Cursor, QPoint(2, 4));
@@ -534,7 +537,7 @@ private slots:
                                          CellSize / 3, CellSize / 4)) < 64);
         // The colours are back for the next drawing.
         QVERIFY(!FGrid->ShowAnswers);
-        QCOMPARE(FGrid->LetterColor, QColor(Qt::black));
+        QCOMPARE(FGrid->Look().LetterColor, QColor(Qt::black));
 
         FGrid->FormPaint();
         QVERIFY(CountColour(FGrid->Canvas(), Inside(3, 4), Yellow) > 0);

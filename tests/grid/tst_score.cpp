@@ -4,6 +4,7 @@
 #include "RecordingSoundPlayer.h"
 #include "SFXUnit.h"
 #include "ScoreUnit.h"
+#include "XwdGame.h"
 #include "XwdGameGridUnit.h"
 #include "XwdGameProcsUnit.h"
 #include "XwdScoring.h"
@@ -258,7 +259,7 @@ private slots:
         else if (grid == QLatin1String("space filled"))
             Puzzle.SetEntry(3, 3, 'X');
         Open(20);
-        FGrid->Cheated = cheated;
+        Game().SetCheated(cheated);
         SoundsEnabled = sounds;
 
         TScoreForm card;

@@ -93,7 +93,7 @@ private slots:
 
     void errorCrossCorners()
     {
-        const auto cross = ErrorCross(2, 3, 20);
+        const auto cross = ErrorCross(QRect(20, 40, 21, 21)); // square (2, 3) of 20 pixels
         QCOMPARE(cross[0], QLine(26, 46, 35, 55));
         QCOMPARE(cross[1], QLine(35, 46, 26, 55));
     }

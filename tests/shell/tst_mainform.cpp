@@ -4,6 +4,7 @@
 #include "RecordingSoundPlayer.h"
 #include "SFXUnit.h"
 #include "ShellFixture.h"
+#include "XwdGame.h"
 #include "XwdApplication.h"
 #include "XwdDlgUnit.h"
 #include "XwdErrors.h"
@@ -273,13 +274,13 @@ private slots:
         QTest::mouseClick(down->viewport(), Qt::LeftButton, {},
                           down->visualItemRect(down->item(0)).center());
         QCOMPARE(FForm->ClueBar->text(), QStringLiteral("Down from the top"));
-        QCOMPARE(FForm->Session->Direction, 2);
-        QCOMPARE(FForm->Session->Cursor, QPoint(2, 1));
+        QCOMPARE(Game().Direction(), 2);
+        QCOMPARE(Game().Cursor(), QPoint(2, 1));
 
         // A letter typed in the list goes into the grid at the cursor.
         QTest::keyClick(down, 'x');
         QCOMPARE(Puzzle.Entry(2, 1), std::uint8_t('X'));
-        QCOMPARE(FForm->Session->Cursor, QPoint(2, 2));
+        QCOMPARE(Game().Cursor(), QPoint(2, 2));
         QVERIFY(PuzzleModified);
 
         // Back to the plain look: the down window goes with the old set.

@@ -6,6 +6,7 @@
 #include "SFXUnit.h"
 #include "ScoreUnit.h"
 #include "ShellFixture.h"
+#include "XwdGame.h"
 #include "XwdApplication.h"
 #include "XwdFolders.h"
 #include "XwdGameClockUnit.h"
@@ -173,8 +174,7 @@ private slots:
         Puzzle.SetEntry(3, 2, 'X');
         Puzzle.SetEntry(1, 1, 'Q'); // even in a black square
         PuzzleModified = true;
-        XwdGameGridForm->Direction = 1;
-        XwdGameGridForm->Cursor = QPoint(2, 2);
+        Game().SetCurrentWord(QPoint(2, 2), 1);
         FForm->ClueBar->setText(QStringLiteral("a clue"));
         FForm->Session->SetSelection(TClueListId::Clues, 3);
         FForm->Session->SetSelection(TClueListId::Down, 2);
@@ -217,7 +217,7 @@ private slots:
     void cheatingNoteAcrossStartOver()
     {
         SolvePuzzle();
-        XwdGameGridForm->Cheated = true;
+        Game().SetCheated(true);
         TCardSeen seen = Score(Cancel);
         QCOMPARE(seen.banner, QStringLiteral("CONGRATULATIONS!"));
         QVERIFY(seen.note && seen.recycle && !seen.showErrors);
@@ -355,8 +355,7 @@ private slots:
             SolvePuzzle();
         Puzzle.SetEntry(2, 2, solved ? 'B' : 'Y');
         PuzzleModified = true;
-        XwdGameGridForm->Direction = 2;
-        XwdGameGridForm->Cursor = QPoint(2, 2);
+        Game().SetCurrentWord(QPoint(2, 2), 2);
         FForm->ClueBar->setText(QStringLiteral("a clue"));
         const QByteArray before(Puzzle.Bytes(), int(XwdRecordSize));
         const QByteArray onDisk = ReadRaw(PathOf("a.xwd"));

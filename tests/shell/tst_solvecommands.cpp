@@ -6,6 +6,7 @@
 #include "SFXUnit.h"
 #include "ShellFixture.h"
 #include "SolvingPuzzle.h"
+#include "XwdGame.h"
 #include "XwdApplication.h"
 #include "XwdFolders.h"
 #include "XwdGameGridUnit.h"
@@ -196,7 +197,7 @@ private slots:
         QPointer<TXwdGameGridForm> old = Grid();
         FForm->OpenChosenPuzzle(QStringLiteral("solve.xwd"));
         // The old window, not yet released, no longer answers the session.
-        Session().ResetEntries();
+        Game().ReplaceRecord(Puzzle);
         QVERIFY(old);
         QVERIFY(CountColour(old->Canvas(), Yellow) > 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
