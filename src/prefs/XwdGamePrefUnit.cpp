@@ -6,6 +6,7 @@
 #include "XwdGridPreview.h"
 #include "XwdResources.h"
 #include "XwdSettingKeys.h"
+#include "XwdSquarePainter.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -399,18 +400,24 @@ void TXwdGamePrefForm::SpeechChkClick()
 
 void TXwdGamePrefForm::GridPadPaint(QPainter& canvas)
 {
-    const int b = BaseCellSize;
-    const bool classic = ClassicChk->isChecked();
-    canvas.setPen(QPen(FilledColor, 1));
-    for (const TPreviewSquare& s :
-         PreviewSquares(GridPad->size(), b, classic, FilledColor.rgb() == BlankColor.rgb())) {
-        // Placeholder until the grid's square painter is shared.
-        canvas.setBrush(s.Filled ? FilledColor : BlankColor);
-        canvas.drawRect(s.Outline.adjusted(0, 0, -1, -1));
-        if (s.Number)
-            canvas.drawText(s.Outline.topLeft() + QPoint(2, 10), QString::number(s.Number));
-        if (s.Lettered)
-            canvas.drawText(s.Outline, Qt::AlignCenter, QString(QChar(s.Letter)));
+    TGridLook look;
+    look.FilledSqColor = FilledColor;
+    look.BlankSqColor = BlankColor;
+    look.LetterFont = GridPad->font();
+    look.LetterColor = GridPad->FontColour();
+    look.Classic = ClassicChk->isChecked();
+    TGridGeometry geometry;
+    geometry.CellSize = BaseCellSize;
+    const std::vector<TPreviewSquare> squares =
+        PreviewSquares(GridPad->size(), BaseCellSize, look.Classic, FilledColor.rgb() == BlankColor.rgb());
+    const TXwdPuzzle puzzle = PreviewPuzzle(squares);
+    TSquarePainter::Prepare(canvas);
+    for (const TPreviewSquare& s : squares) {
+        TSquareState state;
+        state.Fill = BlankColor;
+        state.Number = s.Number;
+        state.NumberAnySquare = true;
+        TSquarePainter::Paint(canvas, puzzle, look, geometry, QPoint(s.Column, s.Row), state);
     }
 }
 

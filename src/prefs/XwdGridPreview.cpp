@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 std::vector<TPreviewSquare> PreviewSquares(const QSize& pad, int b, bool classic,
                                            bool sameColours)
 {
@@ -31,6 +33,23 @@ std::vector<TPreviewSquare> PreviewSquares(const QSize& pad, int b, bool classic
             out.push_back(s);
         }
     return out;
+}
+
+TXwdPuzzle PreviewPuzzle(const std::vector<TPreviewSquare>& squares)
+{
+    TXwdPuzzle puzzle;
+    puzzle.Clear();
+    int size = 0;
+    for (const TPreviewSquare& s : squares)
+        size = std::max({size, s.Column, s.Row});
+    puzzle.SetSize(std::int16_t(std::min(size, int(XwdMaxSize))));
+    for (const TPreviewSquare& s : squares) {
+        const bool black = s.Filled && !s.Lettered;
+        puzzle.SetAnswer(s.Column, s.Row, black ? BlockChar : std::uint8_t('A'));
+        if (s.Lettered && s.Letter <= 0xFF)
+            puzzle.SetEntry(s.Column, s.Row, std::uint8_t(s.Letter));
+    }
+    return puzzle;
 }
 
 TXwdGridPad::TXwdGridPad(QWidget* parent) : QWidget(parent) {}

@@ -4,6 +4,8 @@
 // and numbered is decided here; the squares are drawn as the grid draws
 // them.
 
+#include "XwdPuzzle.h"
+
 #include <QColor>
 #include <QRect>
 #include <QWidget>
@@ -34,6 +36,12 @@ struct TPreviewSquare {
 // above row 4, and (4, 4) are numbered 10 * (row - 1) + a running count.
 std::vector<TPreviewSquare> PreviewSquares(const QSize& pad, int b, bool classic,
                                            bool sameColours);
+
+// The squares as a puzzle for the grid's square painter: the filled
+// squares black, the lettered ones holding their letters as entries (a
+// filled square that carries a letter is a letter square of the same
+// colour). Squares beyond the largest grid are left out.
+TXwdPuzzle PreviewPuzzle(const std::vector<TPreviewSquare>& squares);
 
 // The paint box that shows the preview; its owner paints it.
 class TXwdGridPad : public QWidget {

@@ -449,8 +449,8 @@ void TXwdGameMainForm::ApplyPreferences(bool saveCustom)
         return;
     SaveArrangement(saveCustom ? TArrangeMode::Custom : TArrangeMode::Reset);
 
-    if (Session->Direction != 0)
-        XwdGameGridForm->HighlightWord(Session->Cursor, Qt::white);
+    if (Game().Direction() != 0)
+        XwdGameGridForm->HighlightWord(Game().Cursor(), Qt::white);
     XwdGameGridForm->LoadGridSettings();
     XwdGameGridForm->SizeGridWindow();
     XwdGameGridForm->FormPaint();

@@ -574,6 +574,51 @@ private slots:
         }
         QCOMPARE(same, (QList<int>{1, 2, 3, 4, 5, 6, 17, 18, 29, 30, 41, 42, 53}));
     }
+
+    // The worked example on screen: navy filled squares, red letters, and
+    // black numbers exactly in the numbered squares.
+    void previewPixels_data()
+    {
+        QTest::addColumn<bool>("classic");
+        QTest::newRow("classic") << true;
+        QTest::newRow("plain") << false;
+    }
+
+    void previewPixels()
+    {
+        QFETCH(bool, classic);
+        TXwdGamePrefForm& f = Show();
+        f.PageControl->setCurrentWidget(f.ViewPage);
+        f.ColorGrid1MouseUp(Qt::RightButton, 4); // navy
+        f.SetGridFont(TChosenFont{Font("Arial", 11, StyleBold), Qt::red});
+        f.ClassicChk->setChecked(classic);
+        const QImage pad = f.GridPad->grab().toImage();
+        QCOMPARE(pad.size(), QSize(169, 140));
+        auto count = [&](const QRect& r, auto wanted) {
+            int n = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    n += wanted(QColor(pad.pixel(x, y)));
+            return n;
+        };
+        auto black = [](const QColor& c) { return c.red() < 80 && c.green() < 80 && c.blue() < 80; };
+        auto red = [](const QColor& c) { return c.red() > 150 && c.green() < 110 && c.blue() < 110; };
+        for (const TPreviewSquare& s : PreviewSquares(pad.size(), 30, classic, false)) {
+            const QString name = QStringLiteral("square (%1, %2)").arg(s.Column).arg(s.Row);
+            const QRect inside = s.Outline.adjusted(1, 1, -1, -1) & pad.rect().adjusted(0, 0, -1, -1);
+            // The outline in the filled colour, shared with the neighbours.
+            QCOMPARE(QColor(pad.pixel(s.Outline.topLeft())), ColorOf(0x800000));
+            if (s.Filled) {
+                QVERIFY2(count(inside, [](const QColor& c) { return c == ColorOf(0x800000); })
+                             == inside.width() * inside.height(),
+                         qPrintable(name));
+                continue;
+            }
+            QVERIFY2((count(inside, black) > 0) == (s.Number > 0), qPrintable(name));
+            if (s.Column < 6 && s.Row < 5)
+                QVERIFY2(count(inside, red) > 0, qPrintable(name));
+        }
+    }
 };
 
 QTEST_MAIN(TestPrefs)

@@ -6,6 +6,7 @@
 #include "ShellFixture.h"
 #include "XwdApplication.h"
 #include "XwdFolders.h"
+#include "XwdGame.h"
 #include "XwdGameClueDownUnit.h"
 #include "XwdGameClueUnit.h"
 #include "XwdGameGridUnit.h"
@@ -129,7 +130,7 @@ private slots:
         QCOMPARE(InkInSquare(2, 1), 0);
         // A current word, to be ended by the new look.
         FForm->Session->ChooseWord(QPoint(2, 1), 1);
-        QCOMPARE(FForm->Session->Direction, 1);
+        QCOMPARE(Game().Direction(), 1);
 
         XwdKeys::ClassicLook.Write(1);
         FForm->ApplyPreferences(false);
@@ -140,7 +141,7 @@ private slots:
         QVERIFY(XwdGameClueDownForm);
         QVERIFY(XwdGameClueDownForm->DownClueList->count() > 0);
         QVERIFY(XwdGameClueDownForm->Frame()->isVisible());
-        QCOMPARE(FForm->Session->Direction, 0);
+        QCOMPARE(Game().Direction(), 0);
         // Word starts carry their numbers; a square inside a word does not.
         QVERIFY(InkInSquare(2, 1) > 0);
         QCOMPARE(InkInSquare(3, 3), 0);
