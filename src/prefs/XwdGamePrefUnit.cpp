@@ -85,6 +85,17 @@ QCheckBox* CheckBox(QWidget* parent, const char* caption, const QRect& place, co
     return box;
 }
 
+// Makes the caption fit its box, a pixel of font size at a time.
+void FitCaption(QCheckBox* box)
+{
+    QFont font = box->font();
+    int pixels = QFontInfo(font).pixelSize();
+    while (box->sizeHint().width() > box->width() && pixels > 8) {
+        font.setPixelSize(--pixels);
+        box->setFont(font);
+    }
+}
+
 QPushButton* Button(QWidget* parent, const char* caption, const QRect& place, const char* hint = nullptr)
 {
     auto* button = new QPushButton(QString::fromLatin1(caption), parent);
@@ -227,6 +238,7 @@ void TXwdGamePrefForm::BuildGeneralPage()
     SaveAllChk = CheckBox(sheet, "SAVE CUSTOM ARRANGEMENT", QRect(16, 174, 177, 17));
     ClassicChk = CheckBox(sheet, "CLASSIC", QRect(210, 163, 97, 17));
     UseDorkChk = CheckBox(sheet, "POINTER", QRect(210, 188, 97, 17));
+    FitCaption(SaveAllChk);
 
     // A ticked SPEECH needs a ticked SOUNDS, however a box changes.
     connect(SoundChk, &QCheckBox::toggled, this, [this] { SoundChkClick(); });

@@ -188,6 +188,8 @@ private slots:
         QCOMPARE(f.Label4->text(), QStringLiteral("Dictionary"));
         QCOMPARE(f.Label8->text(), QStringLiteral("Thesaurus"));
         QVERIFY(!f.ScrImg->pixmap().isNull());
+        // The long caption is whole within its box.
+        QVERIFY(f.SaveAllChk->sizeHint().width() <= f.SaveAllChk->width());
     }
 
     void emptyStoreShowsWhatTheProgramUses()
