@@ -30,18 +30,11 @@ class TestPreferences : public QObject {
 
     std::unique_ptr<TXwdGameMainForm> FForm;
 
-    void MakeForm()
-    {
-        FForm = std::make_unique<TXwdGameMainForm>();
-        XwdGameMainForm = FForm.get();
-        FForm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
-    }
+    void MakeForm() { ShowMainForm(FForm); }
 
     void Open()
     {
-        FForm->OpenChosenPuzzle(QStringLiteral("a.xwd"));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        OpenInForm(*FForm, QStringLiteral("a.xwd"));
         QVERIFY(XwdGameGridForm);
     }
 
@@ -67,10 +60,7 @@ class TestPreferences : public QObject {
         return ink;
     }
 
-    bool BarAtBottom() const
-    {
-        return FForm->ClueBar->y() > FForm->MdiArea->mapTo(FForm->centralWidget(), QPoint()).y();
-    }
+    bool BarAtBottom() const { return ClueBarAtBottom(*FForm); }
 
     // Runs the preferences command; act works the dialog once it shows.
     void RunDialog(const std::function<void(TXwdGamePrefForm&)>& act)
