@@ -103,18 +103,23 @@ void Exercise(const TXwdPuzzle& p, std::uint8_t pick)
     AcrossClueSlot(p, 0);
     AcrossClueSlot(p, -1);
 
-    // A record the check passes is one the clue windows can rely on.
+    // A record the check passes is one the clue windows can rely on, and
+    // one whose every answer the grid lets the solver type.
     const QStringList problems = CheckPuzzle(p);
+    const TAllowedKeys keys = AllowedKeysFor(p.Alphabet);
+    Require(keys.Contains('A') && keys.Contains('Z') && keys.Contains(' '));
     if (problems.isEmpty()) {
         Require(n > 0 && all.size() <= size_t(XwdClueSlots));
         for (size_t i = 0; i < all.size(); ++i)
             Require(all[i].Slot == int(i) + 1);
+        for (int y = 1; y <= n; ++y)
+            for (int x = 1; x <= n; ++x)
+                Require(p.IsBlack(x, y) || IsAllowedKey(keys, p.Answer(x, y)));
     }
     Require(problems.isEmpty() == CheckPuzzleBytes(QByteArray(p.Bytes(), int(XwdRecordSize))).isEmpty());
 
     Require((n == 0) == ClueListing(p).isEmpty());
     Require((n == 0) == GridListing(p).isEmpty());
-    AllowedKeysFor(p.Alphabet, TAllowedKeys());
 }
 
 } // namespace

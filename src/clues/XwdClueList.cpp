@@ -63,12 +63,18 @@ void TXwdClueList::SetEntries(const QStringList& entries)
 
 void TXwdClueList::Select(int index)
 {
-    if (index < 0 || index >= count()) {
+    FShown = index >= 0 && index < count() ? index : -1;
+    ShowSelection();
+}
+
+void TXwdClueList::ShowSelection()
+{
+    if (FShown < 0) {
         clearSelection();
         setCurrentIndex(QModelIndex());
         return;
     }
-    setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    setCurrentRow(FShown, QItemSelectionModel::ClearAndSelect);
 }
 
 void TXwdClueList::HeightsChanged()
@@ -78,18 +84,44 @@ void TXwdClueList::HeightsChanged()
 
 void TXwdClueList::mousePressEvent(QMouseEvent* event)
 {
-    QListWidget::mousePressEvent(event);
+    // Only a left press on an entry can choose one; any other press leaves
+    // the selection to the session (the base class would select or clear).
     FPressed = event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid();
+    if (FPressed)
+        QListWidget::mousePressEvent(event);
+    else
+        event->accept();
+}
+
+void TXwdClueList::mouseMoveEvent(QMouseEvent* event)
+{
+    if (FPressed)
+        QListWidget::mouseMoveEvent(event);
+    else
+        event->accept();
 }
 
 void TXwdClueList::mouseReleaseEvent(QMouseEvent* event)
 {
-    QListWidget::mouseReleaseEvent(event);
+    const bool choosing = FPressed && event->button() == Qt::LeftButton;
+    if (FPressed)
+        QListWidget::mouseReleaseEvent(event);
+    else
+        event->accept();
     // A click chooses its entry even when it was selected already: the word
     // is made current again from its first square.
-    if (event->button() == Qt::LeftButton && FPressed && currentRow() >= 0)
+    if (choosing && currentRow() >= 0)
         emit EntryChosen(currentRow());
-    FPressed = false;
+    else if (!FPressed)
+        ShowSelection();
+    if (event->button() == Qt::LeftButton)
+        FPressed = false;
+}
+
+void TXwdClueList::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click counts as a press of its own.
+    mousePressEvent(event);
 }
 
 void TXwdClueList::keyPressEvent(QKeyEvent* event)
@@ -98,4 +130,6 @@ void TXwdClueList::keyPressEvent(QKeyEvent* event)
     QListWidget::keyPressEvent(event);
     if (currentRow() >= 0 && currentRow() != before)
         emit EntryChosen(currentRow());
+    else
+        ShowSelection(); // a key that chose nothing (Ctrl+Space) changes nothing
 }

@@ -42,10 +42,16 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Shows the selection last set through Select: what the session holds.
+    void ShowSelection();
+
     TXwdClueDelegate* FDelegate;
-    bool FPressed = false;
+    bool FPressed = false; // a left press on an entry, until its release
+    int FShown = -1;
 };

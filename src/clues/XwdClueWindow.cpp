@@ -146,6 +146,8 @@ void TXwdClueWindow::ChooseWordOfEntry(int i)
 
 bool TXwdClueWindow::ListKeyPress(QKeyEvent* event)
 {
+    if (event->modifiers() & CommandModifiers)
+        return false; // a command or the list's own navigation, never typing
     int code = -1;
     if (event->key() == Qt::Key_Backspace)
         code = 8;

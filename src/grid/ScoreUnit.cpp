@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include <algorithm>
+
 TScoreForm* ScoreForm = nullptr;
 
 const char* const TScoreForm::CorrectText = "CONGRATULATIONS!";
@@ -38,6 +40,26 @@ void SetTextColour(QWidget* w, QPalette::ColorRole role, const QColor& colour)
     w->setPalette(p);
 }
 
+// The banner's designed size, and the room it has: the rosette's medal
+// begins 12 pixels into its picture, and the banner stops short of it.
+constexpr int BannerPixels = 24;
+constexpr int RosetteInset = 12;
+
+// The banner's text whole, in its designed size or as much smaller as it
+// takes to end before the rosette.
+void FitBanner(QLabel* banner, const QLabel* rosette, const QString& text)
+{
+    const int room = std::min(banner->contentsRect().width(),
+                              rosette->x() + RosetteInset - banner->x());
+    QFont font = banner->font();
+    int pixels = BannerPixels;
+    font.setPixelSize(pixels);
+    while (pixels > 8 && QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setPixelSize(--pixels);
+    banner->setFont(font);
+    banner->setText(text);
+}
+
 } // namespace
 
 TScoreForm::TScoreForm(QWidget* parent)
@@ -55,9 +77,11 @@ TScoreForm::TScoreForm(QWidget* parent)
     Image1->setGeometry(208, 12, 113, 130);
     Image1->setPixmap(XwdRes::ScoreCardPicture());
 
-    BannerLbl = new QLabel(QString::fromLatin1(CorrectText), this);
+    BannerLbl = new QLabel(this);
     BannerLbl->setGeometry(8, 86, 243, 27);
-    BannerLbl->setFont(Arial(24));
+    BannerLbl->setTextFormat(Qt::PlainText);
+    BannerLbl->setFont(Arial(BannerPixels));
+    FitBanner(BannerLbl, Image1, QString::fromLatin1(CorrectText));
     SetTextColour(BannerLbl, QPalette::WindowText, Navy);
 
     CheatLbl = new QLabel(QStringLiteral("(but you cheated)"), this);
@@ -114,7 +138,7 @@ void TScoreForm::FormShow()
         ShowErrsBtn->setEnabled(false);
         DeleteBtn->setEnabled(true);
         SetTextColour(BannerLbl, QPalette::WindowText, Navy);
-        BannerLbl->setText(QString::fromLatin1(CorrectText));
+        FitBanner(BannerLbl, Image1, QString::fromLatin1(CorrectText));
         CheatLbl->setVisible(XwdGameGridForm && Game().Cheated());
     } else {
         ShowErrsBtn->setEnabled(true);
@@ -122,7 +146,7 @@ void TScoreForm::FormShow()
         SetTextColour(BannerLbl, QPalette::WindowText, Red);
         if (SoundsEnabled > 0 && SoundFX)
             SoundFX->PlayWrongSound();
-        BannerLbl->setText(QString::fromLatin1(IncorrectText));
+        FitBanner(BannerLbl, Image1, QString::fromLatin1(IncorrectText));
         CheatLbl->hide();
     }
     // The first control in the tab order, as on every showing.

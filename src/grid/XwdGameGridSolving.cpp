@@ -60,6 +60,12 @@ void TXwdGameGridForm::mouseReleaseEvent(QMouseEvent* event)
 
 void TXwdGameGridForm::keyPressEvent(QKeyEvent* event)
 {
+    // With Ctrl, Alt or Meta held a key is a command, never a character or a
+    // move: it goes on to the menus' shortcuts.
+    if (event->modifiers() & CommandModifiers) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
     const int key = event->key();
     switch (key) {
     case Qt::Key_Left:
@@ -82,9 +88,8 @@ void TXwdGameGridForm::keyPressEvent(QKeyEvent* event)
     default:
         break;
     }
-    // Alt and Ctrl combinations are commands, not characters.
     const QString text = event->text();
-    if (text.isEmpty() || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+    if (text.isEmpty()) {
         QWidget::keyPressEvent(event);
         return;
     }

@@ -283,13 +283,10 @@ void TXwdGameGridForm::DrawEverySquare()
 {
     TDrawBatch batch(*this);
     const int size = Puzzle.GridSize();
-    int number = 0;
+    const TSquareNumbers numbers = SquareNumbers(Puzzle);
     for (int y = 1; y <= size; ++y)
-        for (int x = 1; x <= size; ++x) {
-            if (IsAcrossStart(Puzzle, x, y) || IsDownStart(Puzzle, x, y))
-                ++number;
-            DrawSquareAt(QPoint(x, y), number, FLook.BlankSqColor);
-        }
+        for (int x = 1; x <= size; ++x)
+            DrawSquareAt(QPoint(x, y), numbers[size_t(x)][size_t(y)], FLook.BlankSqColor);
 }
 
 void TXwdGameGridForm::RevealAnswers()
@@ -347,8 +344,10 @@ void TXwdGameGridForm::HighlightWord(QPoint square, const QColor& colour)
     const bool removing = colour.rgb() == White.rgb();
     const QColor fill = removing ? FLook.BlankSqColor : colour;
     PointerPending = true;
+    const TSquareNumbers numbers = SquareNumbers(Puzzle);
     for (std::optional<QPoint> s = square; s; s = NextSquare(Puzzle, *s, Direction))
-        DrawSquareAt(*s, SquareNumber(Puzzle, s->x(), s->y()), fill);
+        DrawSquareAt(*s, TXwdPuzzle::InRecord(s->x(), s->y()) ? numbers[size_t(s->x())][size_t(s->y())] : 0,
+                     fill);
     if (removing)
         Game().EndWord();
 }

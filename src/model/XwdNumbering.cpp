@@ -49,6 +49,20 @@ int SquareNumber(const TXwdPuzzle& p, int x, int y)
     });
 }
 
+TSquareNumbers SquareNumbers(const TXwdPuzzle& p)
+{
+    TSquareNumbers numbers{};
+    const int n = p.GridSize();
+    int number = 0;
+    for (int y = 1; y <= n; ++y)
+        for (int x = 1; x <= n; ++x) {
+            if (IsAcrossStart(p, x, y) || IsDownStart(p, x, y))
+                ++number;
+            numbers[size_t(x)][size_t(y)] = number;
+        }
+    return numbers;
+}
+
 int AcrossIndex(const TXwdPuzzle& p, int x, int y)
 {
     return CountUpTo(p, x, y, [&](int c, int r) { return IsAcrossStart(p, c, r); });
@@ -143,4 +157,15 @@ std::vector<TClueEntry> ClueEntries(const TXwdPuzzle& p, TClueList list)
         }
     }
     return out;
+}
+
+int ClueEntryCount(const TXwdPuzzle& p, TClueList list)
+{
+    const int n = p.GridSize();
+    int count = 0;
+    for (int y = 1; y <= n; ++y)
+        for (int x = 1; x <= n; ++x)
+            count += int(list != TClueList::Down && IsAcrossStart(p, x, y))
+                + int(list != TClueList::Across && IsDownStart(p, x, y));
+    return count;
 }

@@ -5,12 +5,16 @@
 #include "XwdPuzzle.h"
 
 #include <QByteArray>
+#include <array>
 #include <bitset>
 #include <vector>
 
 bool IsAcrossStart(const TXwdPuzzle& p, int x, int y);
 bool IsDownStart(const TXwdPuzzle& p, int x, int y);
 int SquareNumber(const TXwdPuzzle& p, int x, int y);
+// SquareNumber of every square of the grid in one pass, [x][y] 1-based.
+using TSquareNumbers = std::array<std::array<int, XwdMaxSize + 1>, XwdMaxSize + 1>;
+TSquareNumbers SquareNumbers(const TXwdPuzzle& p);
 int AcrossIndex(const TXwdPuzzle& p, int x, int y);
 int DownIndex(const TXwdPuzzle& p, int x, int y);
 int AcrossClueSlot(const TXwdPuzzle& p, int k);
@@ -63,3 +67,5 @@ enum class TClueList { Combined, Across, Down };
 // The entries of one list, in reading order of the start squares; the
 // combined list takes the across clue of a square before its down clue.
 std::vector<TClueEntry> ClueEntries(const TXwdPuzzle& p, TClueList list);
+// How many entries ClueEntries gives, without reading the clues.
+int ClueEntryCount(const TXwdPuzzle& p, TClueList list);

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace XwdPrint {
 
 int Columns(int size)
@@ -119,9 +121,18 @@ TColumnStep NextColumn(const TPrintLayout& lay, TPenPos& pen)
     return Advance(lay, pen, lay.L);
 }
 
-TColumnStep PlaceDownHeading(const TPrintLayout& lay, TPenPos& pen)
+TColumnStep MakeRoom(const TPrintLayout& lay, TPenPos& pen, int lines)
 {
-    if (pen.Y + 3 * lay.L <= lay.LPC * lay.L)
+    if (pen.Y + (lines - 1) * lay.L <= lay.LPC * lay.L)
+        return TColumnStep::Same;
+    return Advance(lay, pen, lay.L);
+}
+
+TColumnStep PlaceDownHeading(const TPrintLayout& lay, TPenPos& pen, int firstClueLines)
+{
+    // The blank line and the heading, then the clue's lines down to its last.
+    const int needed = std::max(3, firstClueLines + 1);
+    if (pen.Y + needed * lay.L <= lay.LPC * lay.L)
         return TColumnStep::Same;
     // Below the grid the blank line that the caller puts before "DOWN" is
     // the step down from the grid.

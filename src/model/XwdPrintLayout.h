@@ -73,10 +73,16 @@ enum class TColumnStep { Same, NextColumn, NewPage };
 // grid otherwise) or, past the last column, to a new page, where the caller
 // prints the page heading at the returned position and moves down two lines.
 TColumnStep NextColumn(const TPrintLayout& lay, TPenPos& pen);
-// Before "DOWN": with fewer than three lines left the heading starts the next
-// column (or a new page). The caller then leaves a blank line unless the pen
-// is at the grid's top.
-TColumnStep PlaceDownHeading(const TPrintLayout& lay, TPenPos& pen);
+// Before a clue of `lines` lines (at least one) that has clues above it in
+// its column: when its last line would start below the column's last line
+// (LPC x L), the whole clue moves on as NextColumn does, so that no line of
+// it runs past the page's bottom. A clue at the top of a column stays put.
+TColumnStep MakeRoom(const TPrintLayout& lay, TPenPos& pen, int lines);
+// Before "DOWN": the heading starts the next column (or a new page) when
+// fewer than three lines are left, or too few for a blank line, the heading
+// and all firstClueLines lines of the first down clue. The caller then
+// leaves a blank line unless the pen is at the grid's top.
+TColumnStep PlaceDownHeading(const TPrintLayout& lay, TPenPos& pen, int firstClueLines);
 
 // The lines of one clue text printed in the column at pen.X, starting at
 // line pen.Y, quotes already converted: one line when it fits, otherwise the

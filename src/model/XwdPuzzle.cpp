@@ -2,8 +2,11 @@
 
 #include "XwdErrors.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
@@ -136,7 +139,36 @@ void WriteInPlace(const TXwdPuzzle& source, const QByteArray& path)
         RaiseErrno(true);
 }
 
+// The temporary file of a save: hidden beside the puzzle, and the six X
+// are mkstemp's, which puts letters and digits in their place.
+QString TempNameTemplate(const QString& puzzleName)
+{
+    return QLatin1Char('.') + puzzleName + QLatin1String(".XXXXXX");
+}
+
+bool IsLeftoverSaveName(const QString& name)
+{
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("\\..*\\.(?i:xwd)\\.[A-Za-z0-9]{6}")));
+    return pattern.match(name).hasMatch();
+}
+
 } // namespace
+
+int RemoveLeftoverSaveFiles(const QString& folder)
+{
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-60);
+    const QDir dir(folder);
+    int removed = 0;
+    for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!IsLeftoverSaveName(f.fileName()) || f.isSymLink() || !f.isFile()
+            || f.size() > qint64(XwdRecordSize) || f.lastModified().toUTC() >= before)
+            continue;
+        if (QFile::remove(f.absoluteFilePath()))
+            ++removed;
+    }
+    return removed;
+}
 
 void LoadPuzzleRecord(TXwdPuzzle& dest, const QString& fileName)
 {
@@ -198,8 +230,8 @@ void SavePuzzleRecord(const TXwdPuzzle& source, const QString& fileName)
         return;
     }
     const QFileInfo targetInfo(target);
-    QByteArray tmpl = QFile::encodeName(targetInfo.absolutePath() + QLatin1String("/.")
-                                        + targetInfo.fileName() + QLatin1String(".XXXXXX"));
+    QByteArray tmpl = QFile::encodeName(targetInfo.absolutePath() + QLatin1Char('/')
+                                        + TempNameTemplate(targetInfo.fileName()));
     const int fd = ::mkstemp(tmpl.data());
     if (fd < 0) {
         if (!exists)

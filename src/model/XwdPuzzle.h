@@ -142,6 +142,14 @@ void LoadPuzzleRecord(TXwdPuzzle& dest, const QString& fileName);
 // failure there may leave it damaged). A read-only file is refused (5).
 void SavePuzzleRecord(const TXwdPuzzle& source, const QString& fileName);
 
+// A save cut short (the program killed between writing and renaming) leaves
+// its hidden temporary file behind: "." + the puzzle's name + "." and six
+// letters or digits. Removes from folder the regular files of exactly that
+// name, for a name ending in ".xwd" in any case, no longer than a record
+// and last written more than a minute ago (a younger one may be a save
+// still running). Returns how many it removed.
+int RemoveLeftoverSaveFiles(const QString& folder);
+
 // The game's puzzle: LoadPuzzle replaces the record and leaves
 // PuzzleModified alone; SavePuzzle clears it after a successful write only.
 void LoadPuzzle(const QString& fileName);

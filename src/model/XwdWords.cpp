@@ -104,7 +104,7 @@ int ListEntryOfWord(const TXwdPuzzle& p, TClueList list, QPoint first, int direc
         index = AcrossIndex(p, first.x(), first.y()) - 1;
     else if (list == TClueList::Down)
         index = DownIndex(p, first.x(), first.y()) - 1;
-    if (index >= int(ClueEntries(p, list).size()))
+    if (index >= ClueEntryCount(p, list))
         return -1;
     return index;
 }

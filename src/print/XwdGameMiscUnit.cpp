@@ -15,6 +15,8 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include <algorithm>
+
 TMiscWin* MiscWin = nullptr;
 
 using namespace XwdPrint;
@@ -57,14 +59,23 @@ QString TMiscWin::PdfFileFor(const QString& title)
     return UnusedFileName(QDir::cleanPath(PuzzleFolder() + QLatin1Char('/') + name + QLatin1String(".pdf")));
 }
 
+QString TMiscWin::NextPdfFile(const QString& title) const
+{
+    return FChosenPdf.isEmpty() ? PdfFileFor(title) : UnusedFileName(FChosenPdf);
+}
+
 void TMiscWin::PrinterSetup(QWidget* parent)
 {
     QPrinter& printer = Printer();
     const QString title = PuzzleTitle(CurrentPuzzleFile);
     printer.setDocName(title);
-    // A PDF always goes to the puzzle folder; the dialog shows where.
-    if (printer.outputFormat() == QPrinter::PdfFormat)
-        printer.setOutputFileName(PdfFileFor(title));
+    // The file box shows where the next PDF goes. (Naming a file would turn
+    // a real printer into a PDF one, so that is left alone.)
+    QString offered;
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        offered = NextPdfFile(title);
+        printer.setOutputFileName(offered);
+    }
 
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Printer Setup"));
@@ -73,7 +84,18 @@ void TMiscWin::PrinterSetup(QWidget* parent)
     if (auto* box = dialog.findChild<QDialogButtonBox*>())
         if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
             ok->setText(QStringLiteral("OK"));
-    dialog.exec();
+    if (dialog.exec() != QDialog::Accepted)
+        return; // the dialog changed nothing
+
+    // A file other than the one offered is the player's own choice, kept
+    // for later jobs; a real printer ends it.
+    if (printer.outputFormat() != QPrinter::PdfFormat) {
+        FChosenPdf.clear();
+        return;
+    }
+    const QString chosen = QDir::cleanPath(printer.outputFileName());
+    if (chosen != offered)
+        FChosenPdf = chosen;
 }
 
 void TMiscWin::PrintPuzzle()
@@ -86,8 +108,10 @@ void TMiscWin::PrintPuzzle()
     printer.setResolution(PrintResolution);
     QString pdf;
     if (printer.outputFormat() == QPrinter::PdfFormat) {
-        pdf = PdfFileFor(PuzzleTitle(CurrentPuzzleFile));
-        QDir().mkpath(QFileInfo(pdf).absolutePath());
+        // Never over an existing file, the player's own included.
+        pdf = NextPdfFile(PuzzleTitle(CurrentPuzzleFile));
+        if (FChosenPdf.isEmpty())
+            QDir().mkpath(QFileInfo(pdf).absolutePath());
         printer.setOutputFileName(pdf);
     }
     TQtPrinterCanvas canvas(printer);
@@ -173,15 +197,21 @@ void TMiscWin::PrintAcross()
     SetTextFont(false);
     FLayout.NW = Width(QStringLiteral("999"));
     FPen.Y += FLayout.L;
+    FColumnEmpty = true;
     for (const TClueEntry& entry : ClueEntries(*FPuzzle, TClueList::Across)) {
         PrintClue(entry);
-        ApplyColumnRule();
+        MoveOn(NextColumn(FLayout, FPen));
     }
 }
 
 void TMiscWin::PrintDown()
 {
-    if (PlaceDownHeading(FLayout, FPen) == TColumnStep::NewPage)
+    const std::vector<TClueEntry> entries = ClueEntries(*FPuzzle, TClueList::Down);
+    // The heading never stands alone at a column's foot: it goes where its
+    // first clue fits under it.
+    const TPenPos firstClue{FPen.X, FPen.Y + 2 * FLayout.L};
+    const int firstLines = entries.empty() ? 1 : LineCount(PrintedText(entries.front()), firstClue);
+    if (PlaceDownHeading(FLayout, FPen, firstLines) == TColumnStep::NewPage)
         StartPage();
     if (FPen.Y != FLayout.GT)
         FPen.Y += FLayout.L; // a blank line before the heading
@@ -189,24 +219,46 @@ void TMiscWin::PrintDown()
     FCanvas->TextOut(FPen.X, FPen.Y, QStringLiteral("DOWN"));
     SetTextFont(false);
     FPen.Y += FLayout.L;
-    for (const TClueEntry& entry : ClueEntries(*FPuzzle, TClueList::Down)) {
+    FColumnEmpty = true;
+    for (const TClueEntry& entry : entries) {
         PrintClue(entry);
-        ApplyColumnRule();
+        MoveOn(NextColumn(FLayout, FPen));
     }
+}
+
+QString TMiscWin::PrintedText(const TClueEntry& entry)
+{
+    return TypographicQuotes(Cp1252::ToQString(entry.Text));
+}
+
+QStringList TMiscWin::ClueTextLines(const QString& text, const TPenPos& at)
+{
+    return ClueLines(FLayout, at, text, [this](const QString& s) { return Width(s); });
+}
+
+int TMiscWin::LineCount(const QString& text, const TPenPos& at)
+{
+    return std::max(1, int(ClueTextLines(text, at).size())); // an empty text still has its number
 }
 
 void TMiscWin::PrintClue(const TClueEntry& entry)
 {
+    const QString text = PrintedText(entry);
+    // A clue is never split: when its lines would run past the column's
+    // end it starts the next column, where it may wrap differently.
+    if (!FColumnEmpty)
+        MoveOn(MakeRoom(FLayout, FPen, LineCount(text, FPen)));
+    FColumnEmpty = false;
+
     const QString number = ClueNumberText(entry.Number);
     FCanvas->TextOut(FPen.X + FLayout.NW - Width(number), FPen.Y, number);
-    PrintClueText(Cp1252::ToQString(entry.Text));
+    PrintClueText(text);
     FPen.Y += FLayout.L;
 }
 
 void TMiscWin::PrintClueText(const QString& text)
 {
-    const QStringList lines =
-        ClueLines(FLayout, FPen, TypographicQuotes(text), [this](const QString& s) { return Width(s); });
+    const QStringList lines = ClueTextLines(text, FPen);
     const int indent = FPen.X + FLayout.NW + Width(QStringLiteral("N"));
     for (int i = 0; i < lines.size(); ++i) {
         if (i > 0)
@@ -215,10 +267,12 @@ void TMiscWin::PrintClueText(const QString& text)
     }
 }
 
-void TMiscWin::ApplyColumnRule()
+void TMiscWin::MoveOn(TColumnStep step)
 {
-    if (NextColumn(FLayout, FPen) == TColumnStep::NewPage)
+    if (step == TColumnStep::NewPage)
         StartPage();
+    if (step != TColumnStep::Same)
+        FColumnEmpty = true;
 }
 
 void TMiscWin::StartPage()

@@ -5,9 +5,11 @@
 #include "SFXUnit.h"
 #include "XwdErrors.h"
 #include "XwdGeneralError.h"
+#include "XwdInputHold.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -52,7 +54,8 @@ QHash<int, QCursor>& Cursors()
 } // namespace
 
 TXwdProcs::TXwdProcs(QObject* parent)
-    : QObject(parent), XwdTimer(new QTimer(this)), FTrash(std::make_unique<DesktopTrash>())
+    : QObject(parent), XwdTimer(new QTimer(this)), FTrash(std::make_unique<DesktopTrash>()),
+      FHold(new TInputHold(this))
 {
     XwdTimer->setSingleShot(false);
     connect(XwdTimer, &QTimer::timeout, this, &TXwdProcs::XwdTimerTimer);
@@ -100,14 +103,27 @@ void TXwdProcs::ShowError(const QString& message)
     LogShownError(QStringLiteral("Error"), message);
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), message, QMessageBox::Ok,
                     QApplication::activeWindow());
+    // Messages carry file names and settings: shown as they are, never as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 void TXwdProcs::Delay(int ms)
 {
+    TInputHold::TScope hold(*FHold);
     XwdTimer->start(ms);
     while (XwdTimer->isActive())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void TXwdProcs::WaitUntil(const std::function<bool()>& done, int maxMs)
+{
+    TInputHold::TScope hold(*FHold);
+    QElapsedTimer clock;
+    clock.start();
+    do
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (!done() && clock.elapsed() < maxMs);
 }
 
 void TXwdProcs::RecyclePuzzleFile(const QString& fileName)

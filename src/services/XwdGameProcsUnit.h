@@ -18,6 +18,7 @@
 
 class QTimer;
 class QWidget;
+class TInputHold;
 
 // Program-wide state (one thread; windows reach each other through these).
 extern int BaseCellSize;     // square edge at which 23 x 23 fills the screen height
@@ -47,8 +48,14 @@ public:
     // Error sound when SoundsEnabled > 0, then a modal box titled "Error".
     void ShowError(const QString& message);
     // Returns after ms milliseconds, handling window messages meanwhile. The
-    // one shared timer makes a nested Delay end the outer one with it.
+    // one shared timer makes a nested Delay end the outer one with it. The
+    // player's input waits too (TInputHold): it is handled after the wait.
     void Delay(int ms);
+    // Handles window messages at least once, then until done() holds or
+    // maxMs have passed, holding the player's input as Delay does.
+    void WaitUntil(const std::function<bool()>& done, int maxMs);
+    // Where every wait holds the player's input.
+    TInputHold& InputHold() { return *FHold; }
     // To the trash without asking; failures are ignored.
     void RecyclePuzzleFile(const QString& fileName);
     bool IsFormOpen(const QWidget* form) const;
@@ -75,6 +82,7 @@ private slots:
 private:
     void XwdProcsCreate();
     std::unique_ptr<ITrash> FTrash;
+    TInputHold* FHold;
 };
 
 extern TXwdProcs* XwdProcs;

@@ -19,6 +19,8 @@ void ShowGeneralError(const QString& message)
     LogShownError(QString::fromLatin1(ApplicationTitle), message);
     QMessageBox box(QMessageBox::Critical, QString::fromLatin1(ApplicationTitle), message,
                     QMessageBox::Ok, QApplication::activeWindow());
+    // Error texts quote file names and settings: shown as they are.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

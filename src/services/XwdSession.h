@@ -12,6 +12,11 @@
 #include <QPoint>
 #include <QString>
 
+// A key pressed with one of these held is a command (a menu's shortcut),
+// never typing, in the grid or in a list.
+inline constexpr Qt::KeyboardModifiers CommandModifiers =
+    Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
 // Which clue list: the "Clues"/"Across Clues" list or the "Down Clues" list.
 enum class TClueListId { Clues = 0, Down = 1 };
 

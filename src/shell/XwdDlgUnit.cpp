@@ -2,6 +2,7 @@
 
 #include "XwdFolders.h"
 #include "XwdGeneralError.h"
+#include "XwdPuzzle.h"
 #include "XwdResources.h"
 
 #include <QDir>
@@ -159,6 +160,8 @@ void TXwdDlgForm::FormShow()
     XwdList->clear();
     // The puzzle folder itself, never the current folder: the open puzzle's
     // path must not depend on where the program runs.
+    // Saves cut short leave hidden temporary files; nothing else clears them.
+    RemoveLeftoverSaveFiles(PuzzleFolder());
     QDir dir(PuzzleFolder());
     dir.setNameFilters({QStringLiteral("*.xwd")}); // any case, as listed
     dir.setFilter(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);

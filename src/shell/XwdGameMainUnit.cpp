@@ -22,7 +22,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -120,6 +119,8 @@ TXwdGameMainForm::TXwdGameMainForm()
     ClueBar = new QLabel(central);
     ClueBar->setFixedHeight(ClueBarHeight);
     ClueBar->setAlignment(Qt::AlignCenter);
+    // Clues come from the puzzle file: never read as markup.
+    ClueBar->setTextFormat(Qt::PlainText);
     ClueBar->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     QFont clueFont(QStringLiteral("Arial"));
     clueFont.setPixelSize(16);
@@ -496,16 +497,13 @@ void TXwdGameMainForm::SetUpPuzzleWindows()
 
         // The window manager maximises asynchronously: wait briefly for the
         // new size before taking the work area from it.
-        QElapsedTimer wait;
-        wait.start();
-        while (wait.elapsed() < 300 && !(isMaximized() && width() > LogoWidth + 4))
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        XwdProcs->WaitUntil([this] { return isMaximized() && width() > LogoWidth + 4; }, 300);
         if (width() <= LogoWidth + 4) {
             // No window manager to maximise us (a bare X server): fill the screen.
             if (QScreen* screen = this->screen())
                 setGeometry(screen->availableGeometry());
             setWindowState(windowState() | Qt::WindowMaximized); // setGeometry cleared it
-            QCoreApplication::processEvents();
+            XwdProcs->WaitUntil([] { return true; }, 0);
         }
         centralWidget()->layout()->activate();
         WorkAreaWidth = centralWidget()->width();
@@ -575,6 +573,10 @@ void TXwdGameMainForm::RebuildHistory()
         AddHistoryItem(s, count);
         XwdKeys::HistoryPuzzle(count).Write(s);
     }
+    // A key left over from a longer list would come back at the next start,
+    // perhaps naming a puzzle listed above it.
+    for (int i = count + 1; i <= 3; ++i)
+        XwdKeys::HistoryPuzzle(i).Write(QString());
 }
 
 void TXwdGameMainForm::AddHistoryItem(const QString& entry, int& count)
@@ -582,7 +584,10 @@ void TXwdGameMainForm::AddHistoryItem(const QString& entry, int& count)
     ++count;
     QAction* item = count == 1 ? History1 : count == 2 ? History2 : History3;
     // The entry ends in " /s", whose slash is not a folder separator.
-    item->setText(QStringLiteral("&%1 %2").arg(count).arg(PuzzleTitle(entry.left(entry.size() - 3))));
+    QString name = PuzzleTitle(entry.left(entry.size() - 3));
+    // The digit is the access key; an ampersand in the file name is shown.
+    name.replace(QLatin1Char('&'), QLatin1String("&&"));
+    item->setText(QStringLiteral("&%1 %2").arg(count).arg(name));
     item->setIcon(XwdRes::MenuPicture(0));
     item->setVisible(true);
     N4->setVisible(true);
@@ -661,6 +666,7 @@ void TXwdGameMainForm::InstallPuzzle(const TXwdPuzzle& record, const QString& fi
     ReleasePuzzleWindows();
     Game().ReplaceRecord(record);
     CurrentPuzzleFile = fileName;
+    ++FOpenedPuzzle;
     SetUpPuzzleWindows();
 }
 
@@ -707,8 +713,14 @@ void TXwdGameMainForm::ShowProgress()
 
 void TXwdGameMainForm::SaveBtnClick()
 {
+    const QString file = CurrentPuzzleFile;
+    const int opened = FOpenedPuzzle;
     ShowProgress();
-    SavePuzzle(CurrentPuzzleFile);
+    // The file it was asked for, and only while that puzzle is still the
+    // open one: one trashed or replaced meanwhile must not be written back.
+    if (FOpenedPuzzle != opened)
+        return;
+    SavePuzzle(file);
 }
 
 bool TXwdGameMainForm::Confirm(const QString& question)
@@ -717,6 +729,7 @@ bool TXwdGameMainForm::Confirm(const QString& question)
         return ConfirmBox(question);
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question,
                     QMessageBox::Yes | QMessageBox::No, this);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
@@ -737,8 +750,7 @@ void TXwdGameMainForm::ReverttoSaved1Click()
     ReadPuzzleFile(record, CurrentPuzzleFile);
     Game().ReplaceRecord(record);
     Session->SetClueBarText(QString());
-    if (Session->Selection(TClueListId::Clues) >= 0)
-        Session->SetSelection(TClueListId::Clues, -1);
+    Session->SetSelection(TClueListId::Clues, -1);
     if (XwdGameGridForm)
         XwdGameGridForm->setFocus(Qt::OtherFocusReason);
     Game().SetModified(false);
@@ -772,6 +784,7 @@ void TXwdGameMainForm::PrintBtnClick()
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), QStringLiteral("Print the puzzle?"),
                     QMessageBox::Yes | QMessageBox::No, this);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     if (box.exec() != QMessageBox::Yes)
         return;
@@ -802,7 +815,13 @@ void TXwdGameMainForm::ScoreBtnClick()
     // time would leave the first waiting on a card already closed.
     if (!ScoreForm || ScoreForm->isVisible())
         return;
-    switch (ScoreForm->exec()) {
+    const int scored = FOpenedPuzzle;
+    const int result = ScoreForm->exec();
+    // The card's verdict is about the puzzle it scored: once another is open
+    // (or this one went to the trash) none of its choices applies.
+    if (FOpenedPuzzle != scored)
+        return;
+    switch (result) {
     case TScoreForm::StartOverResult:
         StartOver();
         break;
@@ -834,6 +853,7 @@ void TXwdGameMainForm::StartOver()
 
 void TXwdGameMainForm::RecyclePuzzle()
 {
+    ++FOpenedPuzzle;
     SetPuzzleState(TPuzzleState::PuzzleInTrash);
     Session->SetClueBarText(QString());
     XwdProcs->RecyclePuzzleFile(CurrentPuzzleFile);

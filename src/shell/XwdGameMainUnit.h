@@ -199,6 +199,9 @@ private:
     bool FShownOnce = false;
     TPuzzleState FPuzzleState = TPuzzleState::NoPuzzle;
     int FSwapMousePicture = 1;
+    // Counts the puzzles installed and trashed: a command that waited (a
+    // save, the score card) checks that its puzzle is still the open one.
+    int FOpenedPuzzle = 0;
 };
 
 extern TXwdGameMainForm* XwdGameMainForm;

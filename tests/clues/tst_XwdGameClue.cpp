@@ -22,6 +22,8 @@
 
 #include <memory>
 
+Q_DECLARE_METATYPE(Qt::MouseButton)
+
 namespace {
 
 // 3 x 3 letters: square 1 starts both words, 2 and 3 start down words, 4
@@ -234,6 +236,56 @@ private slots:
         QCOMPARE(chosen.at(1).at(0).toPoint(), QPoint(2, 1));
     }
 
+    // A click that chooses no entry (another button, or below the last
+    // entry) leaves each list showing what the session holds.
+    void clicksThatChooseNothingChangeNothing_data()
+    {
+        QTest::addColumn<bool>("classic");
+        QTest::addColumn<int>("start"); // the selection before the click; -1 none
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<bool>("below"); // below the last entry, else on entry 2
+        QTest::newRow("right on an entry") << false << 1 << Qt::RightButton << false;
+        QTest::newRow("middle on an entry") << false << 1 << Qt::MiddleButton << false;
+        QTest::newRow("right, nothing selected") << false << -1 << Qt::RightButton << false;
+        QTest::newRow("left below the last entry") << false << 1 << Qt::LeftButton << true;
+        QTest::newRow("classic, right on an entry") << true << 1 << Qt::RightButton << false;
+        QTest::newRow("classic, left below the last") << true << 1 << Qt::LeftButton << true;
+    }
+
+    void clicksThatChooseNothingChangeNothing()
+    {
+        QFETCH(bool, classic);
+        QFETCH(int, start);
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(bool, below);
+        ClassicMode = classic;
+        Open();
+        for (TXwdClueList* list : ClassicMode ? QList<TXwdClueList*>{FClues->ClueList, FDown->DownClueList}
+                                              : QList<TXwdClueList*>{FClues->ClueList}) {
+            if (start >= 0)
+                Click(list, start);
+            else
+                FSession->SetSelection(list == FClues->ClueList ? TClueListId::Clues : TClueListId::Down, -1);
+            const QString bar = FSession->ClueBarText();
+            QSignalSpy chosen(FSession.get(), &TXwdSession::WordChosen);
+            const QPoint at = below ? QPoint(10, list->viewport()->height() - 4) : ItemCentre(list, 2);
+            QVERIFY(!below || !list->indexAt(at).isValid());
+
+            QTest::mouseClick(list->viewport(), button, {}, at);
+            QTest::mouseDClick(list->viewport(), button, {}, at);
+
+            QCOMPARE(chosen.size(), 0);
+            QCOMPARE(FSession->ClueBarText(), bar);
+            for (TClueListId id : {TClueListId::Clues, TClueListId::Down}) {
+                if (id == TClueListId::Down && !ClassicMode)
+                    continue;
+                const int held = FSession->Selection(id);
+                QCOMPARE(ListOf(id)->currentRow(), held);
+                QCOMPARE(ListOf(id)->selectedItems().size(), held >= 0 ? 1 : 0);
+            }
+        }
+    }
+
     void arrowKeysChooseEntries()
     {
         ClassicMode = true;
@@ -335,6 +387,26 @@ private slots:
             for (const QList<QVariant>& args : typedSpy)
                 got << args.at(0).toInt();
             QCOMPARE(got, codes);
+        }
+    }
+
+    // A key with Ctrl, Alt or Meta held is a command: nothing reaches the
+    // grid, and the list keeps showing the session's selection.
+    void modifiedKeysAreNotTyped()
+    {
+        ClassicMode = true;
+        Open();
+        for (TXwdClueList* list : {FClues->ClueList, FDown->DownClueList}) {
+            Click(list, 1);
+            QSignalSpy typed(FSession.get(), &TXwdSession::CharacterTyped);
+            QTest::keyClick(list, Qt::Key_B, Qt::AltModifier);
+            QTest::keyClick(list, Qt::Key_B, Qt::ControlModifier);
+            QTest::keyClick(list, Qt::Key_B, Qt::MetaModifier);
+            QTest::keyClick(list, Qt::Key_Backspace, Qt::ControlModifier);
+            QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier); // would deselect
+            QCOMPARE(typed.size(), 0);
+            QCOMPARE(list->currentRow(), 1);
+            QCOMPARE(list->selectedItems().size(), 1);
         }
     }
 

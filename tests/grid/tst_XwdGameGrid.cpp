@@ -167,6 +167,36 @@ private slots:
         QCOMPARE(TXwdGameGridForm::ChooseCellSize(workArea, size, caption), cell);
     }
 
+    // Pixels on a shared outline belong to the square right of or below it.
+    void squareGeometry_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QPoint>("origin");
+        QTest::addColumn<QPoint>("pixel");
+        QTest::addColumn<QPoint>("square");
+        QTest::addColumn<QRect>("rect");
+        QTest::newRow("first pixel") << 30 << QPoint() << QPoint(0, 0) << QPoint(1, 1) << QRect(0, 0, 31, 31);
+        QTest::newRow("last pixel inside") << 30 << QPoint() << QPoint(29, 29) << QPoint(1, 1) << QRect(0, 0, 31, 31);
+        QTest::newRow("shared outline") << 30 << QPoint() << QPoint(30, 59) << QPoint(2, 2) << QRect(30, 30, 31, 31);
+        QTest::newRow("with an origin") << 10 << QPoint(5, 7) << QPoint(15, 16) << QPoint(2, 1) << QRect(15, 7, 11, 11);
+        QTest::newRow("left of the origin") << 10 << QPoint(5, 7) << QPoint(4, 7) << QPoint(0, 1) << QRect(-5, 7, 11, 11);
+        QTest::newRow("no cell size") << 0 << QPoint() << QPoint(3, 2) << QPoint(4, 3) << QRect(0, 0, 1, 1);
+    }
+
+    void squareGeometry()
+    {
+        QFETCH(int, cell);
+        QFETCH(QPoint, origin);
+        QFETCH(QPoint, pixel);
+        QFETCH(QPoint, square);
+        TGridGeometry g;
+        g.CellSize = cell;
+        g.Origin = origin;
+        QCOMPARE(g.SquareAt(pixel), square);
+        QTEST(g.SquareRect(square), "rect");
+        QCOMPARE(g.GridPixelSize(15), QSize(15 * cell + 1, 15 * cell + 1));
+    }
+
     void sizesFromWorkAreaWithoutSavedBounds()
     {
         MakePuzzle(15);

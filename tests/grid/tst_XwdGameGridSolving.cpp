@@ -19,6 +19,7 @@
 
 Q_DECLARE_METATYPE(Qt::MouseButton)
 Q_DECLARE_METATYPE(Qt::Key)
+Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
 
 namespace {
 
@@ -350,6 +351,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("entry"); // 0: ignored
         QTest::newRow("lower case folds") << 0 << "a" << int('A');
+        QTest::newRow("lower z folds") << 0 << "z" << int('Z');
+        QTest::newRow("before a: not a letter") << 0 << "`" << 0;
+        QTest::newRow("after z: not a letter") << 0 << "{" << 0;
         QTest::newRow("digit ignored") << 0 << "7" << 0;
         QTest::newRow("plus solves") << 0 << "+" << int('B');
         QTest::newRow("accent only as a capital") << 2 << QStringLiteral("\u00e9") << 0;
@@ -378,13 +382,33 @@ private slots:
         QCOMPARE(FGrid->Cheated, text == QLatin1String("+"));
     }
 
-    void ctrlAndAltLettersAreNotTyped()
+    // With Ctrl, Alt or Meta held no key types, erases or moves.
+    void modifiedKeysDoNothing_data()
     {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Alt+A") << Qt::Key_A << Qt::KeyboardModifiers(Qt::AltModifier);
+        QTest::newRow("Ctrl+A") << Qt::Key_A << Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::newRow("Meta+A") << Qt::Key_A << Qt::KeyboardModifiers(Qt::MetaModifier);
+        QTest::newRow("Ctrl+Shift+A")
+            << Qt::Key_A << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Backspace") << Qt::Key_Backspace << Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::newRow("Ctrl+Enter") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::newRow("Alt+Delete") << Qt::Key_Delete << Qt::KeyboardModifiers(Qt::AltModifier);
+        QTest::newRow("Ctrl+Right") << Qt::Key_Right << Qt::KeyboardModifiers(Qt::ControlModifier);
+    }
+
+    void modifiedKeysDoNothing()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        Puzzle.SetEntry(3, 1, 'Q');
         Open();
-        Click(2, 1);
-        QTest::keyClick(FGrid, Qt::Key_A, Qt::AltModifier);
-        QTest::keyClick(FGrid, Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(Puzzle.Entry(2, 1), 0);
+        Click(3, 1);
+        QTest::keyClick(FGrid, key, modifiers);
+        QCOMPARE(Puzzle.Entry(3, 1), 'Q');
+        QCOMPARE(FGrid->Cursor, QPoint(3, 1));
+        QCOMPARE(FGrid->Direction, 1);
         QVERIFY(!PuzzleModified);
     }
 

@@ -85,6 +85,22 @@ QRect DiffBox(const QImage& a, const QImage& b, const QRect& area)
     return box;
 }
 
+// The banner's whole text ends inside its label and before the rosette's
+// medal (12 pixels into the picture), in the largest size up to 24 pixels
+// that does.
+void VerifyBannerFits(const TScoreForm& card)
+{
+    const QLabel* banner = card.BannerLbl;
+    const int room = std::min(banner->width(), card.Image1->x() + 12 - banner->x());
+    QFont font = banner->font();
+    QVERIFY2(QFontMetrics(font).horizontalAdvance(banner->text()) <= room, qPrintable(banner->text()));
+    QVERIFY(font.pixelSize() <= 24);
+    if (font.pixelSize() < 24) {
+        font.setPixelSize(font.pixelSize() + 1);
+        QVERIFY(QFontMetrics(font).horizontalAdvance(banner->text()) > room);
+    }
+}
+
 } // namespace
 
 class TestScore : public QObject {
@@ -157,7 +173,7 @@ private slots:
         QVERIFY(!card.Image1->pixmap().isNull());
         QCOMPARE(card.BannerLbl->geometry(), QRect(8, 86, 243, 27));
         QCOMPARE(card.BannerLbl->font().family(), QStringLiteral("Arial"));
-        QCOMPARE(card.BannerLbl->font().pixelSize(), 24);
+        VerifyBannerFits(card);
         QCOMPARE(card.CheatLbl->geometry(), QRect(86, 112, 86, 14));
         QCOMPARE(card.CheatLbl->text(), QStringLiteral("(but you cheated)"));
         QCOMPARE(card.CheatLbl->font().pixelSize(), 11);
@@ -276,6 +292,7 @@ private slots:
         QCOMPARE(card.ShowErrsBtn->isEnabled(), !correct);
         QCOMPARE(card.DeleteBtn->isEnabled(), correct);
         QCOMPARE(card.CheatLbl->isVisible(), note);
+        VerifyBannerFits(card);
         QCOMPARE(QList<int>(FSounds->played.begin(), FSounds->played.end()), played);
         card.CancelBtn->click();
     }

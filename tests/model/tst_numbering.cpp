@@ -236,6 +236,14 @@ void TstNumbering::clueEntries()
     const std::vector<TClueEntry> list = ClueEntries(p, TClueList::Across);
     QCOMPARE(list[5].Numbered(), QByteArray("11 across 11"));
     QCOMPARE(ClueEntries(p, TClueList::Down)[5].Numbered(), QByteArray("10 "));
+    for (const TClueList l : {TClueList::Across, TClueList::Down, TClueList::Combined})
+        QCOMPARE(ClueEntryCount(p, l), int(ClueEntries(p, l).size()));
+
+    // The whole table agrees with the numbers counted square by square.
+    const TSquareNumbers numbers = SquareNumbers(p);
+    for (int y = 1; y <= 5; ++y)
+        for (int x = 1; x <= 5; ++x)
+            QCOMPARE(numbers[size_t(x)][size_t(y)], SquareNumber(p, x, y));
 }
 
 void TstNumbering::corruptSize_data()

@@ -11,6 +11,8 @@
 #include <QtTest>
 
 #include <csignal>
+#include <ctime>
+#include <fcntl.h>
 #include <cstring>
 #include <functional>
 #include <sys/resource.h>
@@ -111,6 +113,8 @@ private slots:
     void saveDiskFull();
     void saveInPlace_data();
     void saveInPlace();
+    void leftoverSaveFiles_data();
+    void leftoverSaveFiles();
 
 private:
     QTemporaryDir FDir;
@@ -602,6 +606,54 @@ void TstPuzzleFile::saveInPlace()
     if (layout == QLatin1String("link"))
         QCOMPARE(ReadFile(other), code == 0 ? next : old);
     QCOMPARE(Listing(dir), names);
+}
+
+void TstPuzzleFile::leftoverSaveFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind"); // file, big file, folder, link
+    QTest::addColumn<int>("age");      // seconds since last written
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("old") << ".sunday.xwd.a1B2c3" << "file" << 120 << true;
+    QTest::newRow("just over a minute") << ".sunday.xwd.Zz9Zz9" << "file" << 65 << true;
+    QTest::newRow("upper-case extension") << ".CAPS.XWD.Qw3rTy" << "file" << 120 << true;
+    QTest::newRow("blank in the name") << ".my puzzle.xwd.000000" << "file" << 120 << true;
+    QTest::newRow("young: a save may be running") << ".sunday.xwd.a1B2c3" << "file" << 20 << false;
+    QTest::newRow("five characters") << ".sunday.xwd.a1B2c" << "file" << 120 << false;
+    QTest::newRow("seven characters") << ".sunday.xwd.a1B2c3d" << "file" << 120 << false;
+    QTest::newRow("not a letter or digit") << ".sunday.xwd.a1-2c3" << "file" << 120 << false;
+    QTest::newRow("not hidden") << "sunday.xwd.a1B2c3" << "file" << 120 << false;
+    QTest::newRow("not a puzzle's") << ".sunday.txt.a1B2c3" << "file" << 120 << false;
+    QTest::newRow("no suffix") << ".sunday.xwd" << "file" << 120 << false;
+    QTest::newRow("a puzzle") << "sunday.xwd" << "file" << 120 << false;
+    QTest::newRow("longer than a record") << ".sunday.xwd.a1B2c3" << "big file" << 120 << false;
+    QTest::newRow("folder") << ".sunday.xwd.a1B2c3" << "folder" << 120 << false;
+    QTest::newRow("link") << ".sunday.xwd.a1B2c3" << "link" << 120 << false;
+}
+
+void TstPuzzleFile::leftoverSaveFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(int, age);
+    QFETCH(bool, removed);
+    const QString path = Path(name);
+    WriteFile(Path("target"), "x");
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(path));
+    else if (kind == QLatin1String("link"))
+        QVERIFY(QFile::link(Path("target"), path));
+    else
+        WriteFile(path, QByteArray(kind == QLatin1String("big file") ? 17819 : 100, 'x'));
+    // The link's target is as old: only the name in the folder counts.
+    for (const QString& p : {path, Path("target")}) {
+        const struct timespec times[2] = {{std::time(nullptr) - age, 0}, {std::time(nullptr) - age, 0}};
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(p).constData(), times, AT_SYMLINK_NOFOLLOW) == 0);
+    }
+
+    QCOMPARE(RemoveLeftoverSaveFiles(FDir.path() + QLatin1Char('/')), removed ? 1 : 0);
+    QCOMPARE(QFileInfo::exists(path) || QFileInfo(path).isSymLink(), !removed);
+    QVERIFY(QFileInfo::exists(Path("target")));
 }
 
 QTEST_GUILESS_MAIN(TstPuzzleFile)

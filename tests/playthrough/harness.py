@@ -131,6 +131,22 @@ def set_entry(record, x, y, byte):
     record[ENTRIES + (x - 1) * GRID + (y - 1)] = byte
 
 
+def fill_answers(path, wrong=()):
+    """Writes every answer into the file's entries; the squares in wrong get a
+    letter that is not their answer. Returns the grid size."""
+    record = read_record(path)
+    size = grid_size(record)
+    for x in range(1, size + 1):
+        for y in range(1, size + 1):
+            a = answer(record, x, y)
+            if a != BLOCK:
+                set_entry(record, x, y, (ord("Q") if a != ord("Q") else ord("Z"))
+                          if (x, y) in wrong else a)
+    with open(path, "wb") as f:
+        f.write(record)
+    return size
+
+
 def make_xwd(path, rows, alphabet=0):
     """A puzzle file from rows of text ('#' a black square), no clues."""
     record = bytearray(RECORD_SIZE)
@@ -298,10 +314,14 @@ class PlaythroughCase(unittest.TestCase):
         return int(out) if out else None
 
     def geometry(self, wid):
-        """(x, y, width, height) of the window's client area on the screen."""
-        out = self.x("xdotool", "getwindowgeometry", "--shell", str(wid))
-        v = dict(line.split("=") for line in out.split())
-        return int(v["X"]), int(v["Y"]), int(v["WIDTH"]), int(v["HEIGHT"])
+        """(x, y, width, height) of the window's client area on the screen, as
+        the X server has it. (xdotool's own answer adds the frame of a
+        reparenting window manager twice.)"""
+        info = self.x("xwininfo", "-id", str(wid))
+        v = {k.strip(): v.strip() for k, v in
+             (line.split(":", 1) for line in info.splitlines() if ":" in line)}
+        return (int(v["Absolute upper-left X"]), int(v["Absolute upper-left Y"]),
+                int(v["Width"]), int(v["Height"]))
 
     def is_maximised(self, wid):
         state = self.x("xprop", "-id", str(wid), "_NET_WM_STATE")
@@ -338,7 +358,7 @@ class PlaythroughCase(unittest.TestCase):
     def menu(self, letter, *items):
         """Opens a menu of the main window by Alt+letter and chooses items by
         their underlined letters (or keys); with no items the menu stays open."""
-        self.activate(self.find_windows(MAIN_TITLE)[0])
+        self.wait_window(MAIN_TITLE)
         for attempt in range(3):  # the first key may reach the window before it has focus
             self.key("alt+" + letter)
             try:
@@ -369,6 +389,11 @@ class PlaythroughCase(unittest.TestCase):
                              capture_output=True, check=True, timeout=20).stdout
         self.last_shot = Shot(ppm)
         return self.last_shot
+
+    def wait_screen(self, check, what, timeout=10):
+        """A screenshot once check(shot) holds (polled)."""
+        return wait_until(lambda: (lambda s: check(s) and s)(self.screenshot()), timeout, what,
+                          interval=0.1)
 
     def wait_grid(self, size, timeout=15, fail_on_error_box=False):
         """Waits for the grid window of a size x size puzzle on the screen;
@@ -418,6 +443,11 @@ class PlaythroughCase(unittest.TestCase):
         os.makedirs(os.path.dirname(self.settings_path()), exist_ok=True)
         with open(self.settings_path(), "w", encoding="utf-8") as f:
             json.dump(s, f, indent=4)
+
+    def wait_file(self, path, gone=False, timeout=10):
+        """Waits for a file to exist (or, with gone, to be absent)."""
+        wait_until(lambda: os.path.exists(path) != gone, timeout,
+                   f"{path} to {'go' if gone else 'appear'}")
 
     def copy_demo(self, name, as_name=None):
         """Copies build/puzzles/<name>.xwd into the puzzle folder; its new path."""

@@ -14,11 +14,13 @@ class FirstStart(PlaythroughCase):
         self.assertLess(abs(w - 422), 10, (w, h))
         self.assertGreater(h, 340)
         # The logo: a navy picture with a yellow word in a small grid.
-        shot = self.screenshot()
-        navy = shot.count((x, y, w, h), lambda p: p[2] > 60 and p[0] < 60 and p[1] < 100)
-        yellow = shot.count((x, y, w, h), lambda p: p[0] > 200 and p[1] > 150 and p[2] < 100)
-        self.assertGreater(navy, 300 * 200)
-        self.assertGreater(yellow, 5 * 30 * 30)
+        def navy(shot):
+            return shot.count((x, y, w, h), lambda p: p[2] > 60 and p[0] < 60 and p[1] < 100)
+
+        def yellow(shot):
+            return shot.count((x, y, w, h), lambda p: p[0] > 200 and p[1] > 150 and p[2] < 100)
+
+        self.wait_screen(lambda s: navy(s) > 300 * 200 and yellow(s) > 5 * 30 * 30, "the logo")
 
         for letter in "poth":
             self.menu(letter)

@@ -4,7 +4,8 @@ red, and a solved puzzle sent to the trash."""
 import os
 import unittest
 
-from harness import BLOCK, PlaythroughCase, answer, grid_size, read_record, set_entry, wait_until
+from harness import (BLOCK, PlaythroughCase, answer, fill_answers, grid_size, read_record,
+                     wait_until)
 
 CARD_TITLE = "Score Card"
 
@@ -15,21 +16,6 @@ def is_red(rgb):
 
 
 class Score(PlaythroughCase):
-    def fill(self, path, wrong=()):
-        """Writes every answer into the file's entries; the squares in wrong
-        get a letter that is not their answer."""
-        record = read_record(path)
-        size = grid_size(record)
-        for x in range(1, size + 1):
-            for y in range(1, size + 1):
-                a = answer(record, x, y)
-                if a != BLOCK:
-                    set_entry(record, x, y, (ord("Q") if a != ord("Q") else ord("Z"))
-                              if (x, y) in wrong else a)
-        with open(path, "wb") as f:
-            f.write(record)
-        return size
-
     def score(self, access_key):
         """Options > Score Puzzle, then the card's button by its access key."""
         self.menu("o", "s")
@@ -46,7 +32,7 @@ class Score(PlaythroughCase):
     def test_show_errors_crosses_out_the_wrong_square(self):
         path = self.copy_demo("pocket")
         wrong = self.first_letter_square(path)
-        size = self.fill(path, wrong=[wrong])
+        size = fill_answers(path, wrong=[wrong])
         self.start_game()
         self.solve("pocket")
         self.wait_grid(size, fail_on_error_box=True)  # filled in: the centres carry letters
@@ -66,7 +52,7 @@ class Score(PlaythroughCase):
 
     def test_recycle_bin_moves_the_solved_puzzle_to_the_trash(self):
         path = self.copy_demo("pocket")
-        size = self.fill(path)
+        size = fill_answers(path)
         with open(path, "rb") as f:
             solved = f.read()
         self.start_game()

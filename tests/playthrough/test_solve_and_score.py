@@ -23,17 +23,11 @@ def is_ink(rgb):
 
 
 class SolveAndScore(PlaythroughCase):
-    def client_origin(self, wid):
-        info = self.x("xwininfo", "-id", str(wid))
-        value = {k.strip(): v.strip() for k, v in
-                 (line.split(":", 1) for line in info.splitlines() if "Absolute upper-left" in line)}
-        return int(value["Absolute upper-left X"]), int(value["Absolute upper-left Y"])
-
     def test_solve_every_word_then_score_congratulates(self):
         path, main, size, left, top, cell = self.open_demo("pocket")
         record = read_record(path)
         grid = (left, top, cell)
-        cx, cy = self.client_origin(main)
+        cx, cy, _, _ = self.geometry(main)
 
         # The across words cover every letter square: a left click picks
         # the across word, the button fills it in.
@@ -54,7 +48,7 @@ class SolveAndScore(PlaythroughCase):
 
         self.menu("o", "s")  # Score Puzzle
         card = self.wait_window(CARD_TITLE, timeout=30)  # after the celebration
-        ox, oy = self.client_origin(card)
+        ox, oy, _, _ = self.geometry(card)
         wait_until(lambda: self.screenshot().count((ox + BANNER[0], oy + BANNER[1],
                                                     BANNER[2], BANNER[3]), is_navy) > 50,
                    10, "the navy banner")

@@ -52,36 +52,23 @@ class Solving(PlaythroughCase):
         return (self.left + (x - 1) * self.cell + m, self.top + (y - 1) * self.cell + m,
                 self.cell - 2 * m, self.cell - 2 * m)
 
-    def client_origin(self, wid):
-        """The absolute top-left of the window's client area, as the X server
-        has it (under a reparenting window manager)."""
-        info = self.x("xwininfo", "-id", str(wid))
-        value = {k.strip(): v.strip() for k, v in
-                 (line.split(":", 1) for line in info.splitlines() if "Absolute upper-left" in line)}
-        return int(value["Absolute upper-left X"]), int(value["Absolute upper-left Y"])
-
     def letter_squares(self):
         record = read_record(self.path)
         return [(x, y) for y in range(1, self.size + 1) for x in range(1, self.size + 1)
                 if answer(record, x, y) != BLOCK]
 
-    def settled_shot(self, check, what):
-        """A screenshot once check(shot) holds."""
-        return wait_until(lambda: (lambda s: check(s) and s)(self.screenshot()), 10, what,
-                          interval=0.1)
-
     def test_click_and_typed_word_show_in_grid_and_file_after_ctrl_s(self):
         self.open_pocket()
         before = entries_of(self.path)
         self.click_square(self.grid, 2, 1)
-        shot = self.settled_shot(lambda s: s.count(self.inner(4, 1), is_yellow) > 0,
-                                 "the clicked word in yellow")
+        shot = self.wait_screen(lambda s: s.count(self.inner(4, 1), is_yellow) > 0,
+                                "the clicked word in yellow")
         self.assertEqual(shot.count(self.inner(2, 3), is_yellow), 0)
 
         self.type("card")
-        shot = self.settled_shot(lambda s: all(s.count(self.inner(x, 1), is_ink) > 0
-                                               for x in range(2, 6)),
-                                 "the typed letters in the grid")
+        shot = self.wait_screen(lambda s: all(s.count(self.inner(x, 1), is_ink) > 0
+                                              for x in range(2, 6)),
+                                "the typed letters in the grid")
         # Past the word's end no word is current: no yellow anywhere.
         self.assertEqual(shot.count(self.inner(5, 1), is_yellow), 0)
         self.assertEqual(entries_of(self.path), before, "nothing written before saving")
@@ -103,13 +90,13 @@ class Solving(PlaythroughCase):
 
         self.click_square(self.grid, 1, 3)
         self.type("ico")
-        self.settled_shot(lambda s: s.count(self.inner(3, 3), is_ink) > 0, "the unsaved letters")
+        self.wait_screen(lambda s: s.count(self.inner(3, 3), is_ink) > 0, "the unsaved letters")
         self.menu("o", "r")
         self.wait_window("Confirm")
         self.key("Return")  # Yes
         self.wait_window_gone("Confirm")
-        shot = self.settled_shot(lambda s: s.count(self.inner(1, 3), is_ink) == 0,
-                                 "the unsaved letters gone")
+        shot = self.wait_screen(lambda s: s.count(self.inner(1, 3), is_ink) == 0,
+                                "the unsaved letters gone")
         for x in range(1, 4):
             self.assertEqual(shot.count(self.inner(x, 3), is_ink), 0)
             self.assertGreater(shot.count(self.inner(x, 2), is_ink), 0)
@@ -127,14 +114,14 @@ class Solving(PlaythroughCase):
         self.open_pocket()
         self.click_square(self.grid, 2, 1)
         self.type("c")
-        self.settled_shot(lambda s: s.count(self.inner(2, 1), is_ink) > 0, "the typed letter")
+        self.wait_screen(lambda s: s.count(self.inner(2, 1), is_ink) > 0, "the typed letter")
         empty = [sq for sq in self.letter_squares() if sq != (2, 1)]
 
-        cx, cy = self.client_origin(self.main)
+        cx, cy, _, _ = self.geometry(self.main)
         self.x("xdotool", "mousemove", "--sync", str(cx + CHEAT_BUTTON[0]),
                str(cy + CHEAT_BUTTON[1]), "mousedown", "1")
         try:
-            shot = self.settled_shot(
+            shot = self.wait_screen(
                 lambda s: all(s.count(self.inner(x, y), is_grey) > 0 for x, y in empty),
                 "every answer in grey")
             for x, y in self.letter_squares():
@@ -143,8 +130,8 @@ class Solving(PlaythroughCase):
         finally:
             self.x("xdotool", "mouseup", "1")
 
-        shot = self.settled_shot(lambda s: s.count(self.inner(3, 1), is_yellow) > 0,
-                                 "the entries and the highlight back")
+        shot = self.wait_screen(lambda s: s.count(self.inner(3, 1), is_yellow) > 0,
+                                "the entries and the highlight back")
         for x, y in empty:
             self.assertEqual(shot.count(self.inner(x, y), is_grey), 0, f"square {x},{y}")
         self.assertGreater(shot.count(self.inner(2, 1), is_ink), 0)

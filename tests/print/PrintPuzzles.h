@@ -61,16 +61,16 @@ inline TXwdPuzzle NewspaperPuzzle(int size = 21)
     return p;
 }
 
-// 23 x 23 with more word starts than clue slots, so all 180 slots are used,
-// every clue 80 characters long.
-inline TXwdPuzzle LongCluesPuzzle()
+// Every clue 80 characters long. At 23 x 23 there are more word starts
+// than clue slots, so all 180 slots are used.
+inline TXwdPuzzle LongCluesPuzzle(int size = 23)
 {
     TXwdPuzzle p;
     p.Clear();
-    p.SetSize(23);
+    p.SetSize(std::int16_t(size));
     for (int y = 1; y <= XwdMaxSize; ++y)
         for (int x = 1; x <= XwdMaxSize; ++x)
-            p.SetAnswer(x, y, x <= 23 && y <= 23 && (x + 2 * y) % 6 ? 'A' : BlockChar);
+            p.SetAnswer(x, y, x <= size && y <= size && (x + 2 * y) % 6 ? 'A' : BlockChar);
     NumberClueSlots(p);
     for (int k = 1; k <= XwdClueSlots; ++k)
         p.SetClueText(k, QByteArray("Clue ") + QByteArray::number(k).rightJustified(3, '0')

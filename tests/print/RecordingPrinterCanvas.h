@@ -3,7 +3,8 @@
 //
 // Text is measured by a fixed rule: every character is as wide as the font's
 // size in points, and the text cell is twice that size high. So a 12-point
-// "ACROSS" is 72 wide and 24 high, whatever the face.
+// "ACROSS" is 72 wide and 24 high, whatever the face. UseRealMetrics() makes
+// both, and the page, what a 300-dpi PDF printer measures.
 
 #include "XwdPrinterCanvas.h"
 
@@ -39,6 +40,21 @@ public:
     int Width = 2400;
     int Height = 3400;
     int Resolution = 300;
+    // Per point of font size: each character's width, the text cell's height.
+    double CharWidthPerPoint = 1;
+    double CellHeightPerPoint = 2;
+    // A4 at 300 dpi less Qt's default margins; text cells as tall as the
+    // fonts' (12 points: 56 pixels), characters as wide as an average
+    // serif letter.
+    void UseRealMetrics()
+    {
+        Width = 2395;
+        Height = 3424;
+        CharWidthPerPoint = 1.5;
+        CellHeightPerPoint = 14.0 / 3;
+    }
+    int CellHeight(int points) const { return int(CellHeightPerPoint * points + 0.5); }
+
     // Makes NewPage fail, as a printer that stops in the middle of a job.
     bool FailNewPage = false;
 
@@ -101,8 +117,8 @@ public:
     {
         Texts.push_back({x, y, text, FFace, FPoints, FStyle, Pages});
     }
-    int TextWidth(const QString& text) override { return int(text.size()) * FPoints; }
-    int TextHeight(const QString&) override { return 2 * FPoints; }
+    int TextWidth(const QString& text) override { return int(CharWidthPerPoint * FPoints * text.size() + 0.5); }
+    int TextHeight(const QString&) override { return CellHeight(FPoints); }
 
     // The first text drawn that equals text; nullptr when none.
     const TText* Find(const QString& text) const

@@ -1,6 +1,7 @@
 // The printed page on a recording canvas: layout per grid size, numbers,
 // quotes, wrapping, the column rules and the page breaks.
 
+#include "PrintPuzzles.h"
 #include "RecordingPrinterCanvas.h"
 #include "XwdGameMiscUnit.h"
 #include "XwdNumbering.h"
@@ -256,6 +257,14 @@ private slots:
                                              << QStringList{"go", "ABCDEFG-", "HIJKL"};
         QTest::newRow("trailing space") << "abcdefghij " << 105 << QStringList{"abcdefghij"};
         QTest::newRow("narrower than M") << "ABCD" << 5 << QStringList{"AB-", "CD"};
+        // A line must be narrower than the limit; the last may reach it; a
+        // cut piece must be wider than the limit less "M".
+        QTest::newRow("line as wide as the limit") << "abcde fghij klm" << 110
+                                                   << QStringList{"abcde", "fghij klm"};
+        QTest::newRow("last line as wide as the limit") << "abc defghijklmn" << 110
+                                                        << QStringList{"abc", "defghijklmn"};
+        QTest::newRow("cut as wide as the limit less M") << "ABCDEFGHIJKLMNOPQRST" << 80
+                                                         << QStringList{"ABCDEFGH-", "IJKLMNOP-", "QRST"};
     }
     void wrap()
     {
@@ -264,6 +273,25 @@ private slots:
         QFETCH(QStringList, lines);
         auto width = [](const QString& s) { return int(s.size()) * 10; };
         QCOMPARE(WrapClueText(text, limit, width), lines);
+    }
+
+    // A clue as wide as its column's room is one line; one letter more wraps.
+    void oneLineUpToTheRoom_data()
+    {
+        QTest::addColumn<int>("letters");
+        QTest::addColumn<int>("lines");
+        // 5 x 5: columns of 750; letters 1 wide, so "999NM" leaves 745.
+        QTest::newRow("as wide as the room") << 745 << 1;
+        QTest::newRow("one letter more") << 746 << 2;
+    }
+    void oneLineUpToTheRoom()
+    {
+        QFETCH(int, letters);
+        QFETCH(int, lines);
+        const TPrintLayout lay = BaseLayout(5, 2400, 3400, 300);
+        const QString text = QStringLiteral("a ") + QString(letters - 2, QLatin1Char('b'));
+        auto width = [](const QString& s) { return int(s.size()); };
+        QCOMPARE(ClueLines(lay, {lay.M, 200}, text, width).size(), lines);
     }
 
     // A long word in a clue is broken with hyphens, every line at one indent.
@@ -439,6 +467,60 @@ private slots:
             numbers += IsClueNumber(t) ? 1 : 0;
         }
         QCOMPARE(numbers, int(ClueEntries(p, TClueList::Combined).size()));
+    }
+
+    // With a real printer's metrics long clues wrap to three or four lines.
+    // Whatever the column's length, a clue never runs past the page's
+    // bottom: it moves whole to the next column or page, and "DOWN" keeps
+    // its first clue under it.
+    void cluesStayOnThePage_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("3 columns") << 15;
+        QTest::newRow("5 columns") << 23;
+    }
+    void cluesStayOnThePage()
+    {
+        QFETCH(int, size);
+        const TXwdPuzzle p = LongCluesPuzzle(size);
+        const int clues = int(ClueEntries(p, TClueList::Combined).size());
+        for (int pageLength = 0; pageLength < 6; ++pageLength) {
+            Canvas c;
+            c.UseRealMetrics();
+            Print(c, p, pageLength);
+            QVERIFY(c.Pages >= 2);
+            const int line = c.Find(QStringLiteral("ACROSS"))->Points == 12 ? 58 : 44; // L
+            const Canvas::TText* number = nullptr; // of the clue being read
+            int next = 0;                          // the clue's next line
+            int numbers = 0;
+            for (size_t i = 0; i < c.Texts.size(); ++i) {
+                const Canvas::TText& t = c.Texts[i];
+                const QString where = QStringLiteral("PageLength %1, page %2, line %3: %4")
+                                          .arg(pageLength).arg(t.Page).arg(t.Y).arg(t.Text);
+                QVERIFY2(t.Y + c.CellHeight(t.Points) <= c.Height, qPrintable(where));
+                if (t.Text == QLatin1String("DOWN")) {
+                    QVERIFY(i + 1 < c.Texts.size());
+                    const Canvas::TText& first = c.Texts[i + 1];
+                    QVERIFY2(IsClueNumber(first) && first.Page == t.Page && first.X == t.X
+                                 && first.Y == t.Y + line,
+                             qPrintable(where));
+                }
+                if (IsClueNumber(t)) {
+                    number = &t;
+                    next = t.Y;
+                    ++numbers;
+                } else if (number && t.Face == QLatin1String(SerifFace)) {
+                    // Every line of a clue on its number's page and column.
+                    QVERIFY2(t.Page == number->Page && t.X > number->X && t.X < number->X + 200
+                                 && t.Y == next,
+                             qPrintable(where));
+                    next += line;
+                } else {
+                    number = nullptr;
+                }
+            }
+            QCOMPARE(numbers, clues);
+        }
     }
 
     // One more "PageLength" ends every full column one line earlier.

@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QMessageBox>
 #include <QPrinter>
@@ -49,7 +50,6 @@ private slots:
     {
         QVERIFY(QDir().mkpath(PuzzleFolder()));
         InstallRecordingModules(this, [](const QString&) {}, [this](const QString& m) { FGeneral << m; });
-        MiscWin = new TMiscWin(this);
         WriteRecord(PuzzleFolder() + QStringLiteral("paper.xwd"), NewspaperPuzzle());
     }
 
@@ -61,6 +61,10 @@ private slots:
         FGeneral.clear();
         FQuestion.clear();
         FCanvas = RecordingPrinterCanvas();
+        for (const QString& f : QDir(PuzzleFolder()).entryList({QStringLiteral("*.pdf")}))
+            QFile::remove(PuzzleFolder() + QLatin1Char('/') + f);
+        delete MiscWin; // each test starts with no printer choice
+        MiscWin = new TMiscWin(this);
         MiscWin->CanvasOverride = &FCanvas;
         FForm = std::make_unique<TXwdGameMainForm>();
         XwdGameMainForm = FForm.get();
@@ -151,6 +155,46 @@ private slots:
         QCOMPARE(okText, QStringLiteral("OK"));
         QCOMPARE(MiscWin->Printer().outputFileName(), QDir::cleanPath(PuzzleFolder() + QStringLiteral("/PAPER.pdf")));
         QVERIFY(!FCanvas.Begun);
+    }
+
+    // A file named in Printer Setup's box is where later PDF jobs go, and
+    // a job never writes over a file that is there.
+    void printerSetupFileIsHonoured()
+    {
+        MiscWin->CanvasOverride = nullptr;
+        MiscWin->Printer().setOutputFormat(QPrinter::PdfFormat);
+        FForm->OpenChosenPuzzle(QStringLiteral("paper.xwd"));
+        QTemporaryDir dir;
+        const QString chosen = dir.filePath(QStringLiteral("mine.pdf"));
+        QString offered;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            QVERIFY(file);
+            offered = file->text();
+            file->setText(chosen);
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        FForm->PrinterSetup1->trigger();
+        const QString inFolder = QDir::cleanPath(PuzzleFolder() + QStringLiteral("/PAPER.pdf"));
+        QCOMPARE(offered, inFolder);
+
+        QByteArray first; // the first job's file, which the second leaves alone
+        for (const QString& expected : {chosen, dir.filePath(QStringLiteral("mine (2).pdf"))}) {
+            Answer(QMessageBox::Yes);
+            FForm->Print1->trigger();
+            QCOMPARE(MiscWin->LastPdfFile(), expected);
+            QFile pdf(chosen);
+            QVERIFY(pdf.open(QIODevice::ReadOnly));
+            const QByteArray bytes = pdf.readAll();
+            if (first.isEmpty())
+                first = bytes;
+            QCOMPARE(bytes, first);
+        }
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("mine (2).pdf"))).size() > 1000);
+        QVERIFY(!QFileInfo::exists(inFolder));
+        QVERIFY(FGeneral.isEmpty());
     }
 
     // No printer chosen, PDF output: the file lands in the puzzle folder.

@@ -113,6 +113,27 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("Clue 180")));
     }
 
+    // Long clues wrapped to several lines: no word of any page reaches
+    // below the printable area.
+    void wrappedCluesEndAboveThePageBottom()
+    {
+        TMiscWin win;
+        const QString pdf = PrintAs(win, LongCluesPuzzle(), QStringLiteral("long.xwd"));
+        QVERIFY(PageCount(pdf) >= 2);
+        const double bottom = win.Printer().pageLayout().paintRectPoints().bottom();
+        const QString boxes = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        static const QRegularExpression word(QStringLiteral("<word [^>]*yMax=\"([0-9.]+)\">([^<]*)</word>"));
+        int words = 0;
+        double lowest = 0;
+        for (const QRegularExpressionMatch& m : word.globalMatch(boxes)) {
+            ++words;
+            lowest = std::max(lowest, m.captured(1).toDouble());
+            QVERIFY2(m.captured(1).toDouble() <= bottom, qPrintable(m.captured(0)));
+        }
+        QVERIFY(words > 1000);
+        QVERIFY2(lowest > bottom - 60, qPrintable(QString::number(lowest))); // the columns do run down the page
+    }
+
     // A job that cannot start, and one that fails part-way: the error is
     // passed on and no file is left.
     void failedJobsLeaveNoFile()

@@ -5,10 +5,13 @@
 #include "SFXUnit.h"
 #include "XwdGameProcsUnit.h"
 #include "XwdGeneralError.h"
+#include "XwdInputHold.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
+#include <QMessageBox>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -36,6 +39,16 @@ private:
     bool FResult;
 };
 
+// Notes the keys and clicks it gets, in order.
+class InputRecorder : public QWidget {
+public:
+    QString Seen;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override { Seen += e->text(); }
+    void mousePressEvent(QMouseEvent*) override { Seen += QLatin1Char('*'); }
+};
+
 } // namespace
 
 class TstProcs : public QObject {
@@ -50,6 +63,8 @@ private slots:
     void baseCellSizeAtStartUp();
     void delayHandlesEvents();
     void nestedDelayEndsOuter();
+    void delayHoldsInput();
+    void boxOpenedDuringADelayTakesItsInput();
     void recycle_data();
     void recycle();
     void isFormOpen();
@@ -148,6 +163,50 @@ void TstProcs::nestedDelayEndsOuter()
 
     QVERIFY(innerRan);
     QVERIFY2(ms >= 60 && ms < 250, qPrintable(QString::number(ms)));
+}
+
+// Keys and clicks during a Delay wait for it and then arrive once, in
+// order; a key pressed while they still wait their turn comes after them.
+void TstProcs::delayHoldsInput()
+{
+    InputRecorder w;
+    w.setFocusPolicy(Qt::StrongFocus);
+    w.resize(100, 100);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.setFocus();
+    QWindow* window = w.windowHandle();
+    QString duringWait = QStringLiteral("not run");
+    QTimer::singleShot(20, this, [&] {
+        QTest::keyClick(window, Qt::Key_A);
+        QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(50, 50));
+        QTest::keyClick(window, Qt::Key_B);
+        duringWait = w.Seen;
+    });
+    FProcs->Delay(100);
+    QCOMPARE(duringWait, QString());
+    QCOMPARE(w.Seen, QString()); // handed on by the event loop, not by Delay itself
+    QTest::keyClick(window, Qt::Key_C);
+    QTRY_COMPARE(w.Seen, QStringLiteral("a*bc"));
+    QTest::qWait(50);
+    QCOMPARE(w.Seen, QStringLiteral("a*bc"));
+    QCOMPARE(FProcs->InputHold().Held(), 0);
+}
+
+// A box opened while a wait runs takes the player's answer; held, nobody
+// could ever close it and the wait would never end.
+void TstProcs::boxOpenedDuringADelayTakesItsInput()
+{
+    int answer = 0;
+    QTimer::singleShot(20, this, [&] {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Box"), QStringLiteral("text"),
+                        QMessageBox::Ok | QMessageBox::Cancel);
+        QTimer::singleShot(50, &box, [&box] { QTest::keyClick(box.windowHandle(), Qt::Key_Escape); });
+        QTimer::singleShot(3000, &box, [&box] { box.done(-1); }); // had Escape been held
+        answer = box.exec();
+    });
+    FProcs->Delay(100);
+    QCOMPARE(answer, int(QMessageBox::Cancel));
 }
 
 void TstProcs::recycle_data()

@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -75,6 +76,13 @@ inline QStringList VisibleHistory(const TXwdGameMainForm& form)
         if (a->isVisible())
             out << a->text();
     return out;
+}
+
+// Whether a label shows its text as it stands, tags and entities included.
+inline bool ShowsAsPlainText(const QLabel* label)
+{
+    return label->textFormat() == Qt::PlainText
+           || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
 }
 
 // A 5 x 5 grid with black corners; every letter square answers 'A' + column.

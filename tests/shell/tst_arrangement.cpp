@@ -150,36 +150,49 @@ private slots:
     void autoArrangeRestoresTheStoredPlaces_data()
     {
         QTest::addColumn<bool>("custom");
-        QTest::newRow("custom") << true;
-        QTest::newRow("automatic") << false;
+        QTest::addColumn<bool>("classic");
+        QTest::newRow("custom") << true << false;
+        QTest::newRow("automatic") << false << false;
+        QTest::newRow("classic, custom") << true << true;
+        QTest::newRow("classic, automatic") << false << true;
     }
 
     void autoArrangeRestoresTheStoredPlaces()
     {
         QFETCH(bool, custom);
+        QFETCH(bool, classic);
+        XwdKeys::ClassicLook.Write(classic ? 1 : 0);
         MakeForm();
         Open();
         QWidget* clues = XwdGameClueForm->Frame();
+        QWidget* down = classic ? XwdGameClueDownForm->Frame() : nullptr;
         if (custom) {
             GridFrame()->move(60, 50);
             clues->move(400, 50);
+            if (down)
+                down->setGeometry(450, 300, 250, 200);
             FForm->SaveArrangement(TArrangeMode::Custom);
         }
         // Automatic: the grid at (8, 8), the clues beside it.
         const QString grid = BoundsOf(GridFrame());
         const QString list = BoundsOf(clues);
+        const QString downList = down ? BoundsOf(down) : QString();
         const QString stored = XwdKeys::ScreenBoundsGrid.Read();
         XwdKeys::CluesOnBottom.Write(0);
 
         // The player moves and resizes the windows.
         GridFrame()->setGeometry(QRect(QPoint(200, 150), GridFrame()->size() + QSize(37, 37)));
         clues->move(10, 300);
+        if (down)
+            down->setGeometry(30, 40, 300, 180);
         QCOMPARE_NE(BoundsOf(GridFrame()), grid);
 
-        FForm->AutoArrange1->trigger();
+        QTest::keyClick(FForm.get(), Qt::Key_F9);
 
         QCOMPARE(BoundsOf(GridFrame()), grid);
         QCOMPARE(BoundsOf(clues), list);
+        if (down)
+            QCOMPARE(BoundsOf(down), downList);
         if (custom)
             QCOMPARE(clues->pos(), QPoint(400, 50));
         QCOMPARE(XwdKeys::ScreenBoundsGrid.Read(), stored); // stores nothing

@@ -23,6 +23,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QToolButton>
 #include <QtTest>
@@ -330,15 +331,28 @@ private slots:
 
     void historyRebuildFromStoredEntries()
     {
-        // Duplicates go (ignoring case), and a later slot keeps its stale value.
+        // Duplicates go (ignoring case), and a slot past the list is emptied,
+        // so that it cannot bring a duplicate back later.
         WriteSetting(QStringLiteral("HistoryPuzzle1"), QStringLiteral("x.xwd /s"));
         WriteSetting(QStringLiteral("HistoryPuzzle2"), QStringLiteral("Y.XWD /s"));
         WriteSetting(QStringLiteral("HistoryPuzzle3"), QStringLiteral("X.xwd /s"));
         WriteSetting(QStringLiteral("CurrentPuzzle"), QStringLiteral("z.xwd"));
         MakeForm();
         QCOMPARE(VisibleHistory(), QStringList({"&1 X", "&2 Y"}));
-        QCOMPARE(ReadSetting(QStringLiteral("HistoryPuzzle3"), ""), QStringLiteral("X.xwd /s"));
+        QCOMPARE(ReadSetting(QStringLiteral("HistoryPuzzle3"), "x"), QString());
         QVERIFY(FForm->N4->isVisible());
+    }
+
+    // The digit is the item's access key; an ampersand of the file name is
+    // shown as one.
+    void historyShowsAnAmpersandOfTheName()
+    {
+        WriteRecord(PathOf("A&B.xwd"), MakeRecord());
+        MakeForm();
+        Open(QStringLiteral("A&B"));
+        QCOMPARE(VisibleHistory(), QStringList({"&1 A&&B"}));
+        QCOMPARE(FForm->History1->iconText(), QStringLiteral("1 A&B"));
+        QCOMPARE(QKeySequence::mnemonic(FForm->History1->text()), QKeySequence(Qt::ALT | Qt::Key_1));
     }
 
     void historyReopens()
@@ -540,6 +554,33 @@ private slots:
         QCOMPARE(Puzzle.Size(), 5);
         QCOMPARE(Puzzle.Entry(3, 3), 'Z');
         QVERIFY(PuzzleModified);
+    }
+
+    // Error texts quote file names: the real boxes show them as they stand.
+    void errorBoxesShowFileNamesAsText()
+    {
+        const QString message = QStringLiteral("Cannot write the file /tmp/<b>big</b> & <i>x</i>.pdf.");
+        auto errorBox = std::move(XwdProcs->ErrorBox);
+        auto generalBox = std::move(GeneralErrorBox);
+        XwdProcs->ErrorBox = nullptr;
+        GeneralErrorBox = nullptr;
+        QStringList shown;
+        QTimer answer;
+        answer.setInterval(5);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            shown << (label && ShowsAsPlainText(label) ? label->text() : QStringLiteral("markup"));
+            box->accept();
+        });
+        answer.start();
+        XwdProcs->ShowError(message);
+        ShowGeneralError(message);
+        XwdProcs->ErrorBox = std::move(errorBox);
+        GeneralErrorBox = std::move(generalBox);
+        QCOMPARE(shown, QStringList({message, message}));
     }
 
     void errorEscapingAHandlerIsShownAndTheProgramGoesOn()

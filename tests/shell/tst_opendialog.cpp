@@ -56,6 +56,29 @@ private slots:
         QCOMPARE(panel.pixelColor(5, 5), QColor(0xFF, 0xFB, 0xF0));
     }
 
+    // Saves cut short leave hidden temporary files; listing the folder
+    // clears the old ones and leaves a young one, whose save may be running.
+    void showingRemovesLeftoverSaveFiles()
+    {
+        const QString folder = PuzzleFolder();
+        const auto writeAged = [&](const QString& name, int age) {
+            WriteRaw(folder + name, QByteArray(100, 'x'));
+            QFile f(folder + name);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-age),
+                                  QFileDevice::FileModificationTime));
+        };
+        writeAged(QStringLiteral(".alpha.xwd.Ab12Cd"), 300);
+        writeAged(QStringLiteral(".beta.xwd.Xy34Zw"), 5);
+        TXwdDlgForm d(nullptr);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(!QFile::exists(folder + ".alpha.xwd.Ab12Cd"));
+        QVERIFY(QFile::exists(folder + ".beta.xwd.Xy34Zw"));
+        QVERIFY(QFile::exists(folder + "alpha.xwd"));
+        QVERIFY(QFile::remove(folder + ".beta.xwd.Xy34Zw"));
+    }
+
     void openNeedsAChoice()
     {
         TXwdDlgForm d(nullptr);

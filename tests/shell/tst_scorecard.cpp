@@ -14,15 +14,18 @@
 #include "XwdGameGridUnit.h"
 #include "XwdGameMainUnit.h"
 #include "XwdGameProcsUnit.h"
+#include "XwdInputHold.h"
 #include "XwdSession.h"
 
 #include <QDirIterator>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMdiArea>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -88,17 +91,17 @@ class TestScoreCard : public QObject {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // Runs the score command and answers the card once it is up.
-    TCardSeen Score(TAnswer answer)
+    // Answers the card once it is up, and notes in seen what it showed.
+    void AnswerCardWhenUp(TAnswer answer, TCardSeen& seen)
     {
-        TCardSeen seen;
-        QTimer poll;
-        poll.setInterval(5);
-        connect(&poll, &QTimer::timeout, this, [&] {
+        auto* poll = new QTimer(FForm.get()); // goes with the form if the card never comes
+        poll->setInterval(5);
+        connect(poll, &QTimer::timeout, this, [poll, answer, &seen] {
             // Modal once FormShow has run and the card is on the screen.
             if (QApplication::activeModalWidget() != ScoreForm)
                 return;
-            poll.stop();
+            poll->stop();
+            poll->deleteLater();
             seen = {ScoreForm->BannerLbl->text(), ScoreForm->CheatLbl->isVisible(),
                     ScoreForm->ShowErrsBtn->isEnabled(), ScoreForm->DeleteBtn->isEnabled()};
             QPushButton* const buttons[] = {ScoreForm->ShowErrsBtn, ScoreForm->StartOverBtn,
@@ -108,9 +111,45 @@ class TestScoreCard : public QObject {
             else
                 buttons[answer]->click();
         });
-        poll.start();
+        poll->start();
+    }
+
+    // Runs the score command and answers the card once it is up.
+    TCardSeen Score(TAnswer answer)
+    {
+        TCardSeen seen;
+        AnswerCardWhenUp(answer, seen);
         FForm->ScoreBtn->click();
         return seen;
+    }
+
+    // The main window's own window, active, so that keys and shortcuts sent
+    // to it take the road a player's do.
+    QWindow* ActiveWindow()
+    {
+        FForm->activateWindow();
+        if (!QTest::qWaitForWindowActive(FForm.get()))
+            qWarning("the main window did not become active");
+        return FForm->windowHandle();
+    }
+
+    QPoint CentreInWindow(const QWidget* w) const
+    {
+        return w->mapTo(FForm.get(), w->rect().center());
+    }
+
+    // Where a file of that name lies under the sandbox's home other than in
+    // the puzzle folder (in the trash, once recycled); empty when nowhere.
+    QString TrashedFile(const QString& name) const
+    {
+        QDirIterator it(QDir::homePath(), QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString f = it.next();
+            if (it.fileName() == name && f != PathOf(name))
+                return f;
+        }
+        return QString();
     }
 
     QStringList VisibleHistory() const { return ::VisibleHistory(*FForm); }
@@ -151,6 +190,10 @@ private slots:
             QFile::setPermissions(PathOf(f), QFile::ReadOwner | QFile::WriteOwner);
             QFile::remove(PathOf(f));
         }
+        // The trash would keep earlier tests' files under the same names.
+        const QString trashed = TrashedFile(QStringLiteral("a.xwd"));
+        if (!trashed.isEmpty()) // <trash>/files/a.xwd
+            QVERIFY(QDir(QFileInfo(QFileInfo(trashed).absolutePath()).absolutePath()).removeRecursively());
         WriteRecord(PathOf("a.xwd"), MakeRecord(5, 1));
         WriteRecord(PathOf("b.xwd"), MakeRecord(5, 2));
         MakeForm();
@@ -257,6 +300,100 @@ private slots:
         QCOMPARE(seen.banner, QStringLiteral("CONGRATULATIONS!"));
     }
 
+    // --- input during the save's animation and the celebration -------------
+
+    // Ctrl+S, then Score clicked while the bar runs and Recycle Bin on the
+    // card: the click waits for the save, so the file is saved first and
+    // then trashed, and nothing writes it back.
+    void scoreClickedDuringTheSaveWaitsForIt()
+    {
+        SolvePuzzle();
+        PuzzleModified = true;
+        const QByteArray solved(Puzzle.Bytes(), int(XwdRecordSize));
+        QWindow* window = ActiveWindow();
+        TCardSeen seen;
+        AnswerCardWhenUp(Recycle, seen);
+        bool barShown = false;
+        QTimer::singleShot(150, this, [&] {
+            barShown = FForm->ProgBar->isVisible();
+            QTest::mouseClick(window, Qt::LeftButton, {}, CentreInWindow(FForm->ScoreBtn));
+        });
+        QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(barShown);
+
+        QTRY_COMPARE(FForm->PuzzleState(), TPuzzleState::PuzzleInTrash);
+        QVERIFY(seen.recycle);
+        QTest::qWait(100);
+        QVERIFY(!QFile::exists(PathOf("a.xwd")));
+        QCOMPARE(ReadRaw(TrashedFile(QStringLiteral("a.xwd"))), solved); // saved, then trashed
+        QVERIFY(FGeneral.isEmpty());
+    }
+
+    // Another puzzle chosen from the history (Alt+P, 2) while the solved one
+    // celebrates: the card comes up over the puzzle it scored, the keys
+    // never reach the menu behind it, and its choice acts on that puzzle.
+    void historyChosenDuringTheCelebrationOpensNothing_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Recycle Bin") << int(Recycle);
+        QTest::newRow("Start Over") << int(StartOver);
+    }
+
+    void historyChosenDuringTheCelebrationOpensNothing()
+    {
+        QFETCH(int, answer);
+        QCOMPARE(VisibleHistory(), QStringList({"&1 A", "&2 B"}));
+        const QByteArray other = ReadRaw(PathOf("b.xwd"));
+        SolvePuzzle();
+        QWindow* window = ActiveWindow();
+        bool cardUp = true;
+        QTimer::singleShot(50, this, [&] {
+            cardUp = QApplication::activeModalWidget() != nullptr;
+            QTest::keyClick(window, Qt::Key_P, Qt::AltModifier);
+            QTest::keyClick(window, Qt::Key_2);
+        });
+        const TCardSeen seen = Score(TAnswer(answer));
+        QVERIFY(!cardUp); // the keys came while it celebrated
+        QCOMPARE(seen.banner, QStringLiteral("CONGRATULATIONS!"));
+        QTest::qWait(50);
+        QCOMPARE(XwdProcs->InputHold().Held(), 0);
+        QVERIFY(!QApplication::activePopupWidget());
+
+        QCOMPARE(CurrentPuzzleFile, PathOf("a.xwd"));
+        QCOMPARE(ReadRaw(PathOf("b.xwd")), other);
+        if (answer == Recycle) {
+            QVERIFY(!QFile::exists(PathOf("a.xwd")));
+        } else {
+            TXwdPuzzle saved;
+            LoadPuzzleRecord(saved, PathOf("a.xwd"));
+            QCOMPARE(saved.Entry(2, 2), 0);
+        }
+    }
+
+    // A letter typed while the bar runs lands once, after the save.
+    void keyTypedDuringTheSaveLandsAfterIt()
+    {
+        Game().SetCurrentWord(QPoint(2, 2), 1);
+        XwdGameGridForm->setFocus();
+        QWindow* window = ActiveWindow();
+        int duringSave = -1;
+        QTimer::singleShot(150, this, [&] {
+            QTest::keyClick(window, Qt::Key_C);
+            duringSave = Puzzle.Entry(2, 2);
+        });
+        QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(duringSave, 0);
+        TXwdPuzzle saved;
+        LoadPuzzleRecord(saved, PathOf("a.xwd"));
+        QCOMPARE(saved.Entry(2, 2), 0);
+
+        QTRY_COMPARE(Puzzle.Entry(2, 2), std::uint8_t('C'));
+        QTest::qWait(50);
+        QCOMPARE(Puzzle.Entry(3, 2), 0); // once
+        QCOMPARE(XwdGameGridForm->Cursor, QPoint(3, 2));
+        QVERIFY(PuzzleModified);
+    }
+
     void recycleBinTrashesTheSolvedPuzzle()
     {
         SolvePuzzle();
@@ -271,14 +408,7 @@ private slots:
         QVERIFY(FGeneral.isEmpty());
         QVERIFY(!QFile::exists(PathOf("a.xwd")));
         // In the sandbox's own trash, as it was on disk.
-        QString trashed;
-        QDirIterator it(QDir::homePath(), QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString f = it.next();
-            if (it.fileName() == QLatin1String("a.xwd"))
-                trashed = f;
-        }
+        const QString trashed = TrashedFile(QStringLiteral("a.xwd"));
         QVERIFY2(trashed.contains(QLatin1String("/Trash/")), qPrintable(trashed));
         QVERIFY(!QDir(FFolder).exists(QStringLiteral("files")));
         QCOMPARE(ReadRaw(trashed), onDisk);
@@ -305,6 +435,27 @@ private slots:
         QVERIFY(FForm->close());
         QVERIFY(!QFile::exists(PathOf("a.xwd")));
         QCOMPARE(ReadRaw(trashed), onDisk);
+    }
+
+    // The trashed puzzle leaves the history, and no key is left holding a
+    // name that another key holds too.
+    void recycleBinLeavesNoNameTwiceInTheHistory()
+    {
+        WriteRecord(PathOf("c.xwd"), MakeRecord(5, 3));
+        Open(QStringLiteral("c"));
+        Open(QStringLiteral("b"));
+        Open(QStringLiteral("a"));
+        QCOMPARE(VisibleHistory(), QStringList({"&1 A", "&2 B", "&3 C"}));
+        SolvePuzzle();
+        Score(Recycle);
+
+        FForm.reset(); // a new start
+        MakeForm();
+        QCOMPARE(VisibleHistory(), QStringList({"&1 B", "&2 C"}));
+        QStringList stored;
+        for (int i = 1; i <= 3; ++i)
+            stored << ReadSetting(QStringLiteral("HistoryPuzzle%1").arg(i), "x");
+        QCOMPARE(stored, QStringList({PathOf("b.xwd /s"), PathOf("c.xwd /s"), QString()}));
     }
 
     void recycledPuzzleIsNotWrittenOnClosing()

@@ -16,6 +16,7 @@
 
 #include <QHelpEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPointer>
@@ -189,6 +190,26 @@ private slots:
         QCOMPARE(FForm->ClueBar->text(), QString());
     }
 
+    // Clues are the file's text: tags and entities are shown as they stand.
+    void clueBarShowsTheClueAsItStands_data()
+    {
+        QTest::addColumn<QByteArray>("clue");
+        QTest::newRow("font tag") << QByteArray("<font color=red size=7>BIG</font>");
+        QTest::newRow("bold tag") << QByteArray("<b>x</b> marks the spot");
+        QTest::newRow("ampersand and entity") << QByteArray("Fish & chips &lt;3");
+    }
+
+    void clueBarShowsTheClueAsItStands()
+    {
+        QFETCH(QByteArray, clue);
+        TXwdPuzzle record = SolvingPuzzle();
+        record.SetClueText(7, clue);
+        OpenPuzzle(record);
+        Click(5, 3);
+        QCOMPARE(FForm->ClueBar->text(), QString::fromLatin1(clue));
+        QVERIFY(ShowsAsPlainText(FForm->ClueBar));
+    }
+
     void reopeningStartsWithoutAWord()
     {
         OpenPuzzle();
@@ -280,6 +301,21 @@ private slots:
         // Keys do nothing until a word is chosen again.
         QTest::keyClicks(Grid(), QStringLiteral("q"));
         QVERIFY(!PuzzleModified);
+    }
+
+    // A right click in the list chooses nothing, and revert leaves the list
+    // without a selection either way.
+    void revertClearsWhatTheListShows()
+    {
+        OpenPuzzle();
+        auto* list = FForm->findChild<QListWidget*>();
+        QVERIFY(list);
+        QTest::mouseClick(list->viewport(), Qt::RightButton, {},
+                          list->visualItemRect(list->item(3)).center());
+        QCOMPARE(list->currentRow(), Session().Selection(TClueListId::Clues));
+        FForm->ReverttoSaved1->trigger();
+        QVERIFY(list->selectedItems().isEmpty());
+        QCOMPARE(Session().Selection(TClueListId::Clues), -1);
     }
 
     void failedRevertChangesNothing()
