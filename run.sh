@@ -7,12 +7,6 @@ scripts/build.sh
 
 # The demo puzzles go into the player's puzzle folder; a file already there
 # holds the player's progress and is never overwritten.
-dest=$(build/tools/xwdtool folder)
-mkdir -p "$dest"
-for f in build/puzzles/*.xwd; do
-  [ -e "$f" ] || continue
-  [ -e "$dest/$(basename "$f")" ] || cp "$f" "$dest/"
-done
-echo "Demo puzzles are in $dest"
+build/tools/xwdtool seed
 
 exec build/src/shell/lexaro-game

@@ -7,6 +7,7 @@ packages=(
   build-essential cmake
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools
   qt6-documentation-tools qt6-svg-dev qt6-qpa-plugins libqt6svg6 libgl-dev
+  libxcb1-dev pkg-config libqt6sql6-sqlite
   fonts-liberation2 xvfb xauth x11-utils imagemagick ccache
   openbox xdotool python3
   poppler-utils

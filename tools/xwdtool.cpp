@@ -22,6 +22,8 @@ const char Usage[] =
     "  check FILE        report what keeps FILE from being a well-formed puzzle\n"
     "  make SOURCE OUT   build the puzzle OUT from the text file SOURCE\n"
     "  folder            print the folder the game lists its puzzles from\n"
+    "  seed              copy the demo puzzles that came with the game into\n"
+    "                    that folder, never replacing a file already there\n"
     "  --help            show this text\n"
     "\n"
     "Exit status: 0 success; 1 problems found (check: not well formed, a file\n"
@@ -154,6 +156,22 @@ int Make(const QString& source, const QString& out)
     return 0;
 }
 
+int Seed()
+{
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    const QString source = DemoPuzzleSource(QFileInfo(program).absolutePath());
+    const QString dest = PuzzleFolder();
+    const TSeedResult result = SeedPuzzles(source, dest);
+    for (const QString& name : result.Copied)
+        Out(QStringLiteral("copied %1\n").arg(name).toUtf8());
+    for (const QString& name : result.Kept)
+        Out(QStringLiteral("kept %1 (already there)\n").arg(name).toUtf8());
+    if (!result.Error.isEmpty())
+        return Fail(result.Error);
+    Out(QStringLiteral("The demo puzzles are in %1\n").arg(dest).toUtf8());
+    return 0;
+}
+
 int Run(const QStringList& args)
 {
     if (args.isEmpty())
@@ -169,6 +187,11 @@ int Run(const QStringList& args)
             return Fail(QStringLiteral("folder takes no arguments"));
         Out(PuzzleFolder().toUtf8() + '\n');
         return 0;
+    }
+    if (command == QLatin1String("seed")) {
+        if (args.size() != 1)
+            return Fail(QStringLiteral("seed takes no arguments"));
+        return Seed();
     }
     const bool oneFile = command == QLatin1String("clues") || command == QLatin1String("grid")
                          || command == QLatin1String("check");

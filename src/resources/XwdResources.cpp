@@ -108,6 +108,16 @@ QPixmap ArrangementPicture()
     return Render(QStringLiteral("pictures/arrangement.svg"), QSize(175, 126));
 }
 
+QPixmap AboutLogo()
+{
+    return Render(QStringLiteral("pictures/about_logo.svg"), QSize(73, 77));
+}
+
+QPixmap AboutName()
+{
+    return Render(QStringLiteral("pictures/about_name.svg"), QSize(241, 56));
+}
+
 QCursor PencilCursor()
 {
     return QCursor(Render(QStringLiteral("cursors/pencil.svg"), QSize(32, 32)),

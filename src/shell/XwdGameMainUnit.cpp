@@ -1,5 +1,6 @@
 #include "XwdGameMainUnit.h"
 
+#include "LaunchUnit.h"
 #include "SFXUnit.h"
 #include "ScoreUnit.h"
 #include "XwdApplication.h"
@@ -8,20 +9,25 @@
 #include "XwdFolders.h"
 #include "XwdGameClockUnit.h"
 #include "XwdGameClueDownUnit.h"
+#include "XwdGameAboutUnit.h"
 #include "XwdGameClueUnit.h"
 #include "XwdGame.h"
 #include "XwdGameGridUnit.h"
 #include "XwdGameMiscUnit.h"
 #include "XwdGamePrefUnit.h"
 #include "XwdGameProcsUnit.h"
+#include "XwdHelpWindow.h"
 #include "XwdResources.h"
 #include "XwdScoring.h"
 #include "XwdSession.h"
 #include "XwdSettingKeys.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +41,8 @@
 #include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <stdexcept>
 
 
 TXwdGameMainForm* XwdGameMainForm = nullptr;
@@ -53,6 +61,9 @@ const char* const TXwdGameMainForm::ShowClockCaption = "Show &Clock...";
 const char* const TXwdGameMainForm::HideClockCaption = "Hide &Clock...";
 const char* const TXwdGameMainForm::ClueBarTopCaption = "Clue &Bar Top";
 const char* const TXwdGameMainForm::ClueBarBottomCaption = "Clue &Bar Bottom";
+const char* const TXwdGameMainForm::HelpMissingMessage = "Cannot find Lexaro Game Demo Help File.";
+const char* const TXwdGameMainForm::NotConfiguredMessage = " has not been properly configured.";
+const char* const TXwdGameMainForm::WebsiteAddress = "https://lexaro.example.com/";
 
 namespace {
 
@@ -138,8 +149,13 @@ void TXwdGameMainForm::FormCreate()
 {
     // The help collection sits beside the program, named after it.
     const QFileInfo program(QCoreApplication::applicationFilePath());
-    HelpFile = program.absolutePath() + QLatin1Char('/') + program.completeBaseName()
-               + QLatin1String(".qhc");
+    const QString name = program.completeBaseName();
+    HelpFile = program.absolutePath() + QLatin1Char('/') + name + QLatin1String(".qhc");
+    // Installed, the program's data lives apart from it: <prefix>/share/<name>/.
+    const QString installed = QDir::cleanPath(program.absolutePath() + QLatin1String("/../share/")
+                                              + name + QLatin1Char('/') + name + QLatin1String(".qhc"));
+    if (!QFileInfo::exists(HelpFile) && QFileInfo::exists(installed))
+        HelpFile = installed;
     RegisterCursor(2, XwdRes::PencilCursor());
     RegisterCursor(3, XwdRes::HandCursor());
 }
@@ -197,6 +213,7 @@ void TXwdGameMainForm::BuildMenus()
     SolveLetter1 = new QAction(QStringLiteral("Solve letter"), this);
     SolveWord1 = new QAction(QStringLiteral("Solve word"), this);
     ShowAnswers1 = new QAction(QStringLiteral("Show puzzle answers"), this);
+    OpenDictionary1 = new QAction(QStringLiteral("Open dictionary"), this);
 
     Command(Solve1, &QAction::triggered, this, [this] { Solve1Click(); });
     Command(Save1, &QAction::triggered, this, [this] { SaveBtnClick(); });
@@ -212,6 +229,13 @@ void TXwdGameMainForm::BuildMenus()
     Command(Exit1, &QAction::triggered, this, [this] { close(); });
     Command(Print1, &QAction::triggered, this, [this] { PrintBtnClick(); });
     Command(PrinterSetup1, &QAction::triggered, this, [this] { PrinterSetup1Click(); });
+    Command(OpenDictionary1, &QAction::triggered, this, [this] { BookBtnClick(); });
+    for (QAction* tool : {Dictionary1, Thesaurus1})
+        Command(tool, &QAction::triggered, this, [this, tool] { ToolsMenuItem(tool); });
+    Command(Help2, &QAction::triggered, this, [this] { Contents1Click(); });
+    Command(KeywordIndex1, &QAction::triggered, this, [this] { HelpTopics1Click(); });
+    Command(Purchase1, &QAction::triggered, this, [this] { Purchase1Click(); });
+    Command(About1, &QAction::triggered, this, [this] { About1Click(); });
     const QAction* history[] = {History1, History2, History3};
     for (int i = 0; i < 3; ++i)
         Command(history[i], &QAction::triggered, this, [this, i] { History1Click(i + 1); });
@@ -270,7 +294,7 @@ void TXwdGameMainForm::BuildToolBar()
     Sep2 = AddSeparator(163);
     ClockBtn = AddButton(168, Clock1, QString::fromLatin1(ShowClockHint), QStringLiteral("clock"));
     PrintBtn = AddButton(193, Print1, QStringLiteral("Print crossword"), QStringLiteral("print"));
-    DictBtn = AddButton(218, Dictionary1, QStringLiteral("Open dictionary"), QStringLiteral("dict"));
+    DictBtn = AddButton(218, OpenDictionary1, QStringLiteral("Open dictionary"), QStringLiteral("dict"));
     Sep3 = AddSeparator(246);
     ExitBtn = AddButton(251, Exit1, QStringLiteral("Exit Lexaro"), QStringLiteral("exit"));
     ProgBar = new QProgressBar(ToolBar1);
@@ -283,6 +307,8 @@ void TXwdGameMainForm::BuildToolBar()
         w->hide();
     Sep2->hide();
     Dictionary1->setEnabled(false);
+    OpenDictionary1->setEnabled(false);
+    Thesaurus1->setEnabled(false);
     SetPuzzleState(TPuzzleState::NoPuzzle);
 
     // The answers show for exactly as long as the button is held down.
@@ -343,6 +369,7 @@ void TXwdGameMainForm::ReadLookSettings()
 void TXwdGameMainForm::ReadToolSettings()
 {
     Dictionary1->setEnabled(!XwdKeys::DictPath.Read().isEmpty());
+    OpenDictionary1->setEnabled(Dictionary1->isEnabled());
     Thesaurus1->setEnabled(!XwdKeys::ThesPath.Read().isEmpty());
     SoundsEnabled = XwdKeys::PlaySounds.Read();
 }
@@ -806,6 +833,8 @@ void TXwdGameMainForm::closeEvent(QCloseEvent* event)
         }
     }
     event->accept();
+    if (FHelpWindow)
+        FHelpWindow->close();
     QMainWindow::closeEvent(event);
 }
 
@@ -883,4 +912,109 @@ void TXwdGameMainForm::ClockBtnClick()
 void TXwdGameMainForm::Clock1Click()
 {
     ClockBtnClick();
+}
+
+namespace {
+
+// The tool settings a Tools menu entry can name.
+const XwdKeys::TTextSetting* ToolSetting(const QString& key)
+{
+    for (const XwdKeys::TTextSetting* s : {&XwdKeys::DictPath, &XwdKeys::ThesPath})
+        if (key == QLatin1String(s->Name))
+            return s;
+    return nullptr;
+}
+
+// A tool's name in its messages: its caption from the second character up
+// to the "...".
+QString ToolName(const QString& caption)
+{
+    const int dots = caption.indexOf(QLatin1String("..."));
+    return caption.mid(1, dots < 0 ? -1 : dots - 1);
+}
+
+QString CouldNotStartMessage(const QString& toolName, const QString& commandLine)
+{
+    return QStringLiteral("%1 could not be started: %2").arg(toolName, commandLine);
+}
+
+} // namespace
+
+void TXwdGameMainForm::BookBtnClick()
+{
+    const QString path = XwdKeys::DictPath.Read();
+    const QString notConfigured = QStringLiteral("Dictionary") + QLatin1String(NotConfiguredMessage);
+    TLaunchResult result = TLaunchResult::NotStarted;
+    try {
+        if (!QFileInfo(path).isFile()) {
+            XwdProcs->ShowError(notConfigured);
+            return;
+        }
+        LaunchModule->ToolIndex = 0;
+        result = LaunchModule->Launch(path);
+    } catch (const std::exception&) {
+        XwdProcs->ShowError(notConfigured);
+        return;
+    }
+    if (result == TLaunchResult::NotStarted)
+        XwdProcs->ShowError(CouldNotStartMessage(QStringLiteral("Dictionary"), path));
+}
+
+void TXwdGameMainForm::ToolsMenuItem(QAction* item)
+{
+    const QString caption = item->text();
+    const XwdKeys::TTextSetting* setting = ToolSetting(caption.mid(1, 4) + QLatin1String("Path"));
+    const QString commandLine = setting ? setting->Read() : QString();
+    const QString name = ToolName(caption);
+    TLaunchResult result = TLaunchResult::NotStarted;
+    try {
+        if (commandLine.trimmed().isEmpty())
+            throw std::runtime_error("no command line");
+        LaunchModule->ToolIndex = int(Tools1->actions().indexOf(item));
+        result = LaunchModule->Launch(commandLine);
+    } catch (const std::exception&) {
+        XwdProcs->ShowError(name + QLatin1String(NotConfiguredMessage));
+        return;
+    }
+    if (result == TLaunchResult::NotStarted)
+        XwdProcs->ShowError(CouldNotStartMessage(name, commandLine));
+}
+
+TXwdHelpWindow* TXwdGameMainForm::LoadHelp()
+{
+    if (!FHelpWindow) {
+        auto* help = new TXwdHelpWindow(HelpFile, this);
+        if (!help->Load()) {
+            delete help;
+            XwdProcs->ShowError(QString::fromLatin1(HelpMissingMessage));
+            return nullptr;
+        }
+        FHelpWindow = help;
+    }
+    return FHelpWindow;
+}
+
+void TXwdGameMainForm::Contents1Click()
+{
+    if (TXwdHelpWindow* help = LoadHelp())
+        help->ShowContents();
+}
+
+void TXwdGameMainForm::HelpTopics1Click()
+{
+    if (TXwdHelpWindow* help = LoadHelp())
+        help->ShowIndex(QString());
+}
+
+void TXwdGameMainForm::Purchase1Click()
+{
+    if (!QDesktopServices::openUrl(QUrl(QString::fromLatin1(WebsiteAddress))))
+        QApplication::beep();
+}
+
+void TXwdGameMainForm::About1Click()
+{
+    if (!XwdGameAboutForm)
+        XwdGameAboutForm = new TXwdGameAboutForm(this);
+    XwdGameAboutForm->exec();
 }

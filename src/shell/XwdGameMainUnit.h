@@ -15,6 +15,7 @@ class QMenu;
 class QProgressBar;
 class QToolButton;
 class QVBoxLayout;
+class TXwdHelpWindow;
 class TXwdSession;
 struct TXwdPuzzle;
 
@@ -68,6 +69,9 @@ public:
     QAction* SolveLetter1;
     QAction* SolveWord1;
     QAction* ShowAnswers1;
+    // The dictionary's tool button has a command of its own: unlike the menu
+    // entry it checks that the program file exists.
+    QAction* OpenDictionary1;
 
     // Tool bar. Each button shares its command's action.
     QFrame* ToolBar1;
@@ -128,6 +132,20 @@ public:
     void ScoreBtnClick();
     void ClockBtnClick(); // shows or hides the clock in the tool bar
     void Clock1Click();   // the same as a click on ClockBtn
+    // Starts the dictionary program, or brings its window to the front;
+    // "DictPath" must name an existing file.
+    void BookBtnClick();
+    // A Tools menu entry: starts the program its caption names
+    // ("&Dictionary..." reads "DictPath"), or brings its window forward.
+    void ToolsMenuItem(QAction* item);
+    // The help window at its table of contents / at its keyword index.
+    void Contents1Click();
+    void HelpTopics1Click();
+    // Opens the web site in the desktop's browser.
+    void Purchase1Click();
+    void About1Click();
+    // The help window once it has been opened; null before.
+    TXwdHelpWindow* HelpWindow() const { return FHelpWindow; }
     // Places the grid and clue windows again from the stored bounds (or
     // automatically) and docks the clue bar by "CluesOnBottom"; stores nothing.
     void AutoArrange1Click();
@@ -155,6 +173,9 @@ public:
     static const char* const RevertQuestion;
     static const char* const ClueBarTopCaption;
     static const char* const ClueBarBottomCaption;
+    static const char* const HelpMissingMessage;
+    static const char* const NotConfiguredMessage; // after the tool's name
+    static const char* const WebsiteAddress;
 
     // Messages of the failed opens.
     static const char* const NotAvailableMessage;
@@ -194,7 +215,12 @@ private:
     bool Confirm(const QString& question);
     QFrame* AddSeparator(int left);
 
+    // Opens the help collection on first use; null (reported) when it
+    // cannot be loaded.
+    TXwdHelpWindow* LoadHelp();
+
     QWidget* FClientHost;
+    TXwdHelpWindow* FHelpWindow = nullptr;
     QVBoxLayout* FLayout;
     bool FShownOnce = false;
     TPuzzleState FPuzzleState = TPuzzleState::NoPuzzle;

@@ -1,3 +1,4 @@
+#include "LaunchUnit.h"
 #include "SFXUnit.h"
 #include "ScoreUnit.h"
 #include "XwdGameClockUnit.h"
@@ -20,7 +21,9 @@ int main(int argc, char** argv)
     XwdGameMainForm = new TXwdGameMainForm;
     XwdProcs = new TXwdProcs(&app);
     SoundFX = new TSoundFX(&app);
+    // The about box and the help window are made when first asked for.
     GameClockForm = new TGameClockForm(XwdGameMainForm);
+    LaunchModule = new TLaunchModule(MakeDesktopToolLauncher(), &app);
     MiscWin = new TMiscWin(&app);
     ScoreForm = new TScoreForm(XwdGameMainForm);
     XwdGamePrefForm = new TXwdGamePrefForm(XwdGameMainForm);

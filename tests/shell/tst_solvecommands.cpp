@@ -122,7 +122,7 @@ private slots:
         const QList<QPair<QToolButton*, QAction*>> pairs = {
             {FForm->OpenBtn, FForm->Solve1},        {FForm->SaveBtn, FForm->Save1},
             {FForm->ScoreBtn, FForm->ScorePuzzle1}, {FForm->ClockBtn, FForm->Clock1},
-            {FForm->PrintBtn, FForm->Print1},       {FForm->DictBtn, FForm->Dictionary1},
+            {FForm->PrintBtn, FForm->Print1},       {FForm->DictBtn, FForm->OpenDictionary1},
             {FForm->ExitBtn, FForm->Exit1},         {FForm->LetterBtn, FForm->SolveLetter1},
             {FForm->WordBtn, FForm->SolveWord1},    {FForm->CheatBtn, FForm->ShowAnswers1}};
         for (const auto& [button, action] : pairs)
