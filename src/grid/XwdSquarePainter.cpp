@@ -37,8 +37,10 @@ TSquarePaint TSquarePainter::Paint(QPainter& p, const TXwdPuzzle& puzzle, const 
         result.PointerDrawn = true;
     }
 
-    const bool startsWord = IsAcrossStart(puzzle, x, y) || IsDownStart(puzzle, x, y);
-    if (look.Classic && startsWord && c / 4 > 0) {
+    const bool numbered = state.NumberAnySquare
+                              ? state.Number > 0
+                              : IsAcrossStart(puzzle, x, y) || IsDownStart(puzzle, x, y);
+    if (look.Classic && numbered && c / 4 > 0) {
         QFont font(QStringLiteral("Arial"));
         font.setPointSize(c / 4);
         const QFontMetrics fm(font, p.device());

@@ -24,6 +24,9 @@ struct TSquareState {
     QColor LetterColor;     // the letter's colour; invalid: the look's LetterColor
     int Direction = 0;      // the current word's direction: how the pointers point
     bool PointerHere = false; // a highlighted square gets the pointer at its leading edge
+    // Number is shown on any square given one, not only on word starts:
+    // the preferences preview numbers squares by rules of its own.
+    bool NumberAnySquare = false;
 };
 
 struct TSquarePaint {

@@ -53,8 +53,7 @@ inline constexpr TIntSetting BackgroundColor{"BackgroundColor", 12632064}; // co
 inline constexpr TIntSetting ClassicLook{"ClassicLook", 0};
 inline constexpr TIntSetting MouseDir{"MouseDir", 1};          // 1 left = across; else swapped
 inline constexpr TIntSetting CluesOnBottom{"CluesOnBottom", 1};
-inline constexpr TIntSetting PlaySounds{"PlaySounds", 1};      // main window, Sounds box
-inline constexpr TIntSetting PlaySoundsSpeech{"PlaySounds", 0}; // the dialog's Speech box
+inline constexpr TIntSetting PlaySounds{"PlaySounds", 1};
 inline constexpr TTextSetting DictPath{"DictPath", ""};
 inline constexpr TTextSetting ThesPath{"ThesPath", ""};
 
@@ -66,8 +65,9 @@ inline constexpr TTextSetting FontName{"FontName", "Arial"};
 inline constexpr TIntSetting FontSize{"FontSize", 11};
 inline constexpr TIntSetting FontStyle{"FontStyle", 0};
 inline constexpr TIntSetting UseDork{"UseDork", 0};
-inline constexpr TIntSetting UseCursors{"UseCursors", 1};      // grid and clue windows
-inline constexpr TIntSetting UseCursorsPrefs{"UseCursors", 0}; // the preferences dialog
+// The preferences dialog reads the same default as the windows, so that it
+// shows the cursors the player sees.
+inline constexpr TIntSetting UseCursors{"UseCursors", 1};
 
 // Clue lists.
 inline constexpr TColorSetting SolveFontColor{"SolveFontColor", "clBlack"};

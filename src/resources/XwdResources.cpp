@@ -109,6 +109,11 @@ QPixmap ScoreCardPicture()
     return Render(QStringLiteral("pictures/score_card.svg"), QSize(113, 130));
 }
 
+QPixmap ArrangementPicture()
+{
+    return Render(QStringLiteral("pictures/arrangement.svg"), QSize(175, 126));
+}
+
 QPixmap AboutLogo()
 {
     return Render(QStringLiteral("pictures/about_logo.svg"), QSize(73, 77));

@@ -26,6 +26,7 @@ QIcon ToolPicture(const QString& name);    // open save letter word cheat score 
 QPixmap ClockBackground();                 // 115 x 26, the clock's face
 QIcon PauseGlyph();                        // 16 x 16, the clock's pause button
 QPixmap ScoreCardPicture();                // 113 x 130, transparent around a rosette
+QPixmap ArrangementPicture();              // 175 x 126, the main window with the puzzle's windows
 QPixmap AboutLogo();                       // 73 x 77, transparent: the about box's emblem
 QPixmap AboutName();                       // 241 x 56, transparent: the program's name
 QCursor PencilCursor();                    // 32 x 32, hot spot PencilHotSpot

@@ -13,6 +13,7 @@
 #include "XwdGame.h"
 #include "XwdGameGridUnit.h"
 #include "XwdGameMiscUnit.h"
+#include "XwdGamePrefUnit.h"
 #include "XwdGameProcsUnit.h"
 #include "XwdHelpWindow.h"
 #include "XwdResources.h"
@@ -22,6 +23,7 @@
 #include "XwdSounds.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -223,6 +225,7 @@ void TXwdGameMainForm::BuildMenus()
     Command(AutoArrange1, &QAction::triggered, this, [this] { AutoArrange1Click(); });
     Command(ClueBarTop1, &QAction::triggered, this, [this] { ClueBarTop1Click(); });
     Command(SwapMouse1, &QAction::triggered, this, [this] { SwapMouse1Click(); });
+    Command(Preferences1, &QAction::triggered, this, [this] { Preferences1Click(); });
     Command(Exit1, &QAction::triggered, this, [this] { close(); });
     Command(Print1, &QAction::triggered, this, [this] { PrintBtnClick(); });
     Command(PrinterSetup1, &QAction::triggered, this, [this] { PrinterSetup1Click(); });
@@ -452,6 +455,50 @@ void TXwdGameMainForm::SwapMouse1Click()
     // sets itself up.
     if (!ClueBar->isHidden() && XwdGameGridForm)
         XwdGameGridForm->SwapButtons = swap;
+}
+
+void TXwdGameMainForm::Preferences1Click()
+{
+    if (!XwdGamePrefForm)
+        XwdGamePrefForm = new TXwdGamePrefForm(this);
+    if (XwdGamePrefForm->exec() != QDialog::Accepted)
+        return;
+    ApplyPreferences(XwdGamePrefForm->SaveAllChk->isChecked());
+}
+
+void TXwdGameMainForm::ApplyPreferences(bool saveCustom)
+{
+    ReadToolSettings();
+    ClassicMode = XwdKeys::ClassicLook.Read() != 0;
+    Session->SetClueBarText(QString());
+    // A puzzle sent to the trash stays on screen: its windows take the new
+    // look too, or they would mix the old look with the new.
+    if (!XwdGameGridForm || !XwdGameClueForm)
+        return;
+    SaveArrangement(saveCustom ? TArrangeMode::Custom : TArrangeMode::Reset);
+
+    if (Game().Direction() != 0)
+        XwdGameGridForm->HighlightWord(Game().Cursor(), Qt::white);
+    XwdGameGridForm->LoadGridSettings();
+    XwdGameGridForm->SizeGridWindow();
+    XwdGameGridForm->FormPaint();
+
+    XwdGameClueForm->ApplyLook();
+    XwdGameClueForm->PlaceWindow();
+    XwdGameClueForm->FillList();
+
+    if (ClassicMode) {
+        if (!XwdProcs->IsFormOpen(XwdGameClueDownForm))
+            XwdGameClueDownForm = new TXwdGameClueDownForm(MdiArea, Session, XwdGameGridForm->Frame(),
+                                                           XwdGameClueForm);
+        XwdGameClueDownForm->ApplyLook();
+        XwdGameClueDownForm->PlaceWindow();
+        XwdGameClueDownForm->FillList();
+    } else if (XwdProcs->IsFormOpen(XwdGameClueDownForm)) {
+        delete XwdGameClueDownForm->Frame(); // takes the window along
+        Session->SetSelection(TClueListId::Down, -1);
+    }
+    PlaceClueBar(XwdKeys::CluesOnBottom.Read() != 0);
 }
 
 void TXwdGameMainForm::SetUpPuzzleWindows()

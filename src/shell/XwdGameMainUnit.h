@@ -166,6 +166,12 @@ public:
     // Stores the current window places (custom) or clears them (reset).
     // For use while a puzzle is open.
     void SaveArrangement(TArrangeMode mode);
+    // Shows the preferences dialog and, after Save, applies what it stored.
+    void Preferences1Click();
+    // What follows a Save of the preferences: menus, sounds and the look,
+    // then the arrangement stored (saveCustom) or reset and the puzzle's
+    // windows rebuilt in the new look, while they exist.
+    void ApplyPreferences(bool saveCustom);
     // The picture "Swap &Mouse" shows: 1 (across) or 2 (down).
     int SwapMousePicture() const { return FSwapMousePicture; }
 

@@ -10,11 +10,14 @@
 #include "XwdSettings.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QMdiArea>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QtTest>
 
 #include <functional>
 #include <memory>
@@ -39,6 +42,29 @@ inline void ResetProgramState()
     PuzzleModified = false;
     SoundsEnabled = 1;
     ClassicMode = false;
+}
+
+// A new main window, shown, as the program's one.
+inline void ShowMainForm(std::unique_ptr<TXwdGameMainForm>& form)
+{
+    form = std::make_unique<TXwdGameMainForm>();
+    XwdGameMainForm = form.get();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+}
+
+// Opens file (in the puzzle folder) as the Solve command does, and lets the
+// windows it replaced go at once.
+inline void OpenInForm(TXwdGameMainForm& form, const QString& file)
+{
+    form.OpenChosenPuzzle(file);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Whether the clue bar lies below the puzzle windows' area.
+inline bool ClueBarAtBottom(const TXwdGameMainForm& form)
+{
+    return form.ClueBar->y() > form.MdiArea->mapTo(form.centralWidget(), QPoint()).y();
 }
 
 // The captions of the history items the Puzzle menu shows.

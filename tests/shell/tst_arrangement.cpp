@@ -39,23 +39,13 @@ class TestArrangement : public QObject {
     std::unique_ptr<TXwdGameMainForm> FForm;
 
     QWidget* GridFrame() const { return XwdGameGridForm->Frame(); }
-    bool BarAtBottom() const
-    {
-        return FForm->ClueBar->y() > FForm->MdiArea->mapTo(FForm->centralWidget(), QPoint()).y();
-    }
+    bool BarAtBottom() const { return ClueBarAtBottom(*FForm); }
 
-    void MakeForm()
-    {
-        FForm = std::make_unique<TXwdGameMainForm>();
-        XwdGameMainForm = FForm.get();
-        FForm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
-    }
+    void MakeForm() { ShowMainForm(FForm); }
 
     void Open()
     {
-        FForm->OpenChosenPuzzle(QStringLiteral("a.xwd"));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        OpenInForm(*FForm, QStringLiteral("a.xwd"));
         QVERIFY(XwdGameGridForm);
     }
 
