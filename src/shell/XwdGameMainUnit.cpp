@@ -12,12 +12,14 @@
 #include "XwdGameGridUnit.h"
 #include "XwdGameMiscUnit.h"
 #include "XwdGameProcsUnit.h"
+#include "XwdInputHold.h"
 #include "XwdResources.h"
 #include "XwdScoring.h"
 #include "XwdSession.h"
 #include "XwdSettingKeys.h"
 
 #include <QCloseEvent>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
@@ -30,6 +32,7 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -639,6 +642,37 @@ void TXwdGameMainForm::OpenChosenPuzzle(const QString& chosenFile)
 {
     if (!OpenPuzzleFile(PuzzleFilePath(chosenFile)))
         XwdProcs->ShowError(QString::fromLatin1(NotAvailableMessage));
+}
+
+void TXwdGameMainForm::OpenRequested(const QStringList& files)
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    if (files.isEmpty())
+        return;
+    FRequestedFile = files.last();
+    if (!FRequestPending) {
+        FRequestPending = true;
+        OpenRequestedWhenFree();
+    }
+}
+
+void TXwdGameMainForm::OpenRequestedWhenFree()
+{
+    // Opening under a save, a celebration or a dialog would replace the
+    // puzzle those act on: wait until the player is back at the game.
+    if (XwdProcs->InputHold().Busy() || QApplication::activeModalWidget()
+        || QApplication::activePopupWidget()) {
+        QTimer::singleShot(100, this, [this]() { RunGuarded([this]() { OpenRequestedWhenFree(); }); });
+        return;
+    }
+    FRequestPending = false;
+    const QString file = FRequestedFile;
+    FRequestedFile.clear();
+    if (PuzzleFilePath(file) != CurrentPuzzleFile)
+        OpenChosenPuzzle(file);
 }
 
 void TXwdGameMainForm::History1Click(int item)
