@@ -36,6 +36,8 @@ public:
     void EndWait();
     // Input waiting to be delivered.
     int Held() const { return int(FQueue.size()); }
+    // A wait runs or held input is still to be delivered.
+    bool Busy() const { return FDepth > 0 || !FQueue.empty(); }
 
     // Marks the span of one wait.
     class TScope {

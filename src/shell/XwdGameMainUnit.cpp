@@ -16,6 +16,7 @@
 #include "XwdGamePrefUnit.h"
 #include "XwdGameProcsUnit.h"
 #include "XwdHelpWindow.h"
+#include "XwdInputHold.h"
 #include "XwdResources.h"
 #include "XwdScoring.h"
 #include "XwdSession.h"
@@ -39,6 +40,7 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -711,6 +713,37 @@ void TXwdGameMainForm::OpenChosenPuzzle(const QString& chosenFile)
 {
     if (!OpenPuzzleFile(PuzzleFilePath(chosenFile)))
         XwdProcs->ShowError(QString::fromLatin1(NotAvailableMessage));
+}
+
+void TXwdGameMainForm::OpenRequested(const QStringList& files)
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    if (files.isEmpty())
+        return;
+    FRequestedFile = files.last();
+    if (!FRequestPending) {
+        FRequestPending = true;
+        OpenRequestedWhenFree();
+    }
+}
+
+void TXwdGameMainForm::OpenRequestedWhenFree()
+{
+    // Opening under a save, a celebration or a dialog would replace the
+    // puzzle those act on: wait until the player is back at the game.
+    if (XwdProcs->InputHold().Busy() || QApplication::activeModalWidget()
+        || QApplication::activePopupWidget()) {
+        QTimer::singleShot(100, this, [this]() { RunGuarded([this]() { OpenRequestedWhenFree(); }); });
+        return;
+    }
+    FRequestPending = false;
+    const QString file = FRequestedFile;
+    FRequestedFile.clear();
+    if (PuzzleFilePath(file) != CurrentPuzzleFile)
+        OpenChosenPuzzle(file);
 }
 
 void TXwdGameMainForm::History1Click(int item)

@@ -128,6 +128,10 @@ public:
     // relative name is taken in the puzzle folder).
     void OpenChosenPuzzle(const QString& chosenFile);
     void History1Click(int item); // item 1..3
+    // Files named on the command line or handed over by a later start:
+    // the window comes to the front and the last file opens as a chosen
+    // one does, once no wait, held input or modal window is in the way.
+    void OpenRequested(const QStringList& files);
     void SaveBtnClick();
     void ReverttoSaved1Click();
     void LetterBtnClick();
@@ -237,6 +241,10 @@ private:
     // Counts the puzzles installed and trashed: a command that waited (a
     // save, the score card) checks that its puzzle is still the open one.
     int FOpenedPuzzle = 0;
+    // The file a later start asked for, until it can be opened.
+    QString FRequestedFile;
+    bool FRequestPending = false;
+    void OpenRequestedWhenFree();
 };
 
 extern TXwdGameMainForm* XwdGameMainForm;

@@ -1,0 +1,37 @@
+#pragma once
+// One game per desktop session. A puzzle opened from the file manager while
+// the game runs goes to the running game instead of a second copy: the new
+// process hands its file names over a local socket and ends.
+//
+// The socket lives in the user's runtime folder (XDG_RUNTIME_DIR, private to
+// the user), so another user cannot reach it or take its place.
+
+#include <QObject>
+#include <QStringList>
+
+class QLocalServer;
+
+class TXwdInstance : public QObject {
+    Q_OBJECT
+public:
+    explicit TXwdInstance(QObject* parent = nullptr);
+
+    // The socket's path for this user and desktop session.
+    static QString SocketPath();
+    // Hands files (absolute paths; none: just bring the game to the front)
+    // to a running game. True when one took them.
+    static bool HandOver(const QStringList& files, int timeoutMs = 2000);
+
+    // Starts answering later starts; false when the socket cannot be made
+    // (the game then simply runs on its own).
+    bool Listen();
+
+signals:
+    // A later start asked for these files (possibly none).
+    void FilesRequested(const QStringList& files);
+
+private:
+    void Accept();
+
+    QLocalServer* FServer;
+};
