@@ -34,6 +34,10 @@ SCREEN_W, SCREEN_H = 1024, 768
 MAIN_TITLE = "Lexaro 6 Game Edition DEMO"
 OPEN_TITLE = "Open puzzle for solving"
 CARD_TITLE = "Score Card"
+# In the score card's client area: the banner's label, and the note about
+# the solving aids below it.
+CARD_BANNER = (8, 86, 243, 27)
+CARD_CHEAT_NOTE = (86, 112, 86, 14)
 PREFS_TITLE = "Lexaro Preferences"
 # Places in the preferences dialog's client area: the page's controls start
 # below the tab row (about 22 pixels), its frame (1) and the page's border (8).
@@ -72,6 +76,12 @@ def is_ink(rgb):
 def is_navy(rgb):
     r, g, b = rgb
     return r < 40 and g < 40 and 90 < b < 170
+
+
+def is_selection(rgb):
+    """A clue list's selection: a saturated blue, unlike text or paper."""
+    r, g, b = rgb
+    return b > 120 and b - r > 60
 
 
 def is_background(rgb):
@@ -405,6 +415,11 @@ class PlaythroughCase(unittest.TestCase):
         return (int(v["Absolute upper-left X"]), int(v["Absolute upper-left Y"]),
                 int(v["Width"]), int(v["Height"]))
 
+    def on_screen(self, wid, rect):
+        """rect (x, y, width, height) of the window's client area, on the screen."""
+        cx, cy, _, _ = self.geometry(wid)
+        return (cx + rect[0], cy + rect[1], rect[2], rect[3])
+
     def is_maximised(self, wid):
         state = self.x("xprop", "-id", str(wid), "_NET_WM_STATE")
         return "MAXIMIZED_VERT" in state and "MAXIMIZED_HORZ" in state
@@ -451,8 +466,8 @@ class PlaythroughCase(unittest.TestCase):
     def click_tool(self, main, button):
         """Clicks a tool button of the main window, at button = (x, y) in its
         client area (see tool_button)."""
-        cx, cy, _, _ = self.geometry(main)
-        self.click(cx + button[0], cy + button[1])
+        x, y, _, _ = self.on_screen(main, (*button, 0, 0))
+        self.click(x, y)
 
     def drag(self, start, end, button=1):
         """Presses at start, moves to end in steps and releases there."""
@@ -478,6 +493,14 @@ class PlaythroughCase(unittest.TestCase):
                     raise
         for item in items:
             self.key(item)
+
+    def switch_classic_look(self):
+        """Options > Preferences..., CLASSIC clicked, Save."""
+        self.menu("o", "p")
+        dialog = self.wait_window(PREFS_TITLE)
+        self.click(*self.on_screen(dialog, (*PREFS_CLASSIC_BOX, 0, 0))[:2])
+        self.click(*self.on_screen(dialog, (*PREFS_SAVE_BUTTON, 0, 0))[:2])
+        self.wait_window_gone(PREFS_TITLE)
 
     def message_text(self, title="Error", timeout=10):
         """Waits for a message box; returns its text, which the game also writes

@@ -9,28 +9,18 @@ import os
 import time
 import unittest
 
-from harness import (BLOCK, CARD_TITLE, ENTRIES, GRID, LETTER_BUTTON, PREFS_CLASSIC_BOX,
-                     PREFS_SAVE_BUTTON, PREFS_TITLE, WORD_BUTTON, PlaythroughCase, answer,
-                     entry, grid_size, inner, is_ink, is_navy, is_yellow, pdf_text, read_record,
-                     wait_until)
+from harness import (BLOCK, CARD_BANNER, CARD_CHEAT_NOTE, CARD_TITLE, ENTRIES, GRID, LETTER_BUTTON,
+                     WORD_BUTTON, PlaythroughCase, answer, entry, grid_size, inner, is_ink, is_navy,
+                     is_selection, is_yellow, pdf_text, read_record, wait_until)
 
 ACROSS, DOWN = (1, 0), (0, 1)
 HISTORY_MARK = " /s"
-# The card's banner and its note about the solving aids, in its client area.
-BANNER = (8, 86, 243, 27)
-CHEAT_NOTE = (86, 112, 86, 14)
 # The clock stands at the right end of the tool bar: 115 x 26 from the main
 # window's right edge less 110, 2 below the tool bar's top, under a menu bar
 # of about 22 pixels. Its pause button is at (1, 3), 20 x 20.
 CLOCK_FROM_RIGHT, CLOCK_TOP = 110, 22 + 2
 PAUSE_BUTTON = (1 + 10, 3 + 10)
 CLUE_BAR_HEIGHT = 23
-
-
-def is_selection(rgb):
-    """A clue list's selection: a saturated blue, unlike text or paper."""
-    r, g, b = rgb
-    return b > 120 and b - r > 60
 
 
 class Evening(PlaythroughCase):
@@ -127,12 +117,7 @@ class Evening(PlaythroughCase):
 
     def classic_look_solving_aids_and_score(self):
         self.assertEqual(self.clue_windows(self.screenshot()), 1, "one Clues window")
-        self.menu("o", "p")  # Preferences...
-        dialog = self.wait_window(PREFS_TITLE)
-        dx, dy, _, _ = self.geometry(dialog)
-        self.click(dx + PREFS_CLASSIC_BOX[0], dy + PREFS_CLASSIC_BOX[1])
-        self.click(dx + PREFS_SAVE_BUTTON[0], dy + PREFS_SAVE_BUTTON[1])
-        self.wait_window_gone(PREFS_TITLE)
+        self.switch_classic_look()
         settings = self.read_settings()
         self.assertEqual(settings.get("ClassicLook"), 1)
         # Saved without a custom arrangement: the automatic one, stored as such.
@@ -183,12 +168,11 @@ class Evening(PlaythroughCase):
 
         self.menu("o", "s")  # Score Puzzle
         card = self.wait_window(CARD_TITLE, timeout=30)  # after the celebration
-        ox, oy, _, _ = self.geometry(card)
-        shot = self.wait_screen(
-            lambda s: s.count((ox + BANNER[0], oy + BANNER[1], BANNER[2], BANNER[3]),
-                              is_navy) > 50, "CONGRATULATIONS! in navy")
-        self.assertGreater(shot.count((ox + CHEAT_NOTE[0], oy + CHEAT_NOTE[1], CHEAT_NOTE[2],
-                                       CHEAT_NOTE[3]), is_navy), 10, "(but you cheated)")
+        banner = self.on_screen(card, CARD_BANNER)
+        shot = self.wait_screen(lambda s: s.count(banner, is_navy) > 50,
+                                "CONGRATULATIONS! in navy")
+        self.assertGreater(shot.count(self.on_screen(card, CARD_CHEAT_NOTE), is_navy), 10,
+                           "(but you cheated)")
 
     def start_over_revert_print_clock_arrange_and_quit(self):
         self.key("alt+s")  # the card's Start Over
