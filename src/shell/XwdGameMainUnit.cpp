@@ -15,6 +15,7 @@
 #include "XwdGameMiscUnit.h"
 #include "XwdGamePrefUnit.h"
 #include "XwdGameProcsUnit.h"
+#include "XwdImport.h"
 #include "XwdHelpWindow.h"
 #include "XwdInputHold.h"
 #include "XwdResources.h"
@@ -740,8 +741,13 @@ void TXwdGameMainForm::OpenRequestedWhenFree()
         return;
     }
     FRequestPending = false;
-    const QString file = FRequestedFile;
+    QString file = FRequestedFile;
     FRequestedFile.clear();
+    if (IsImportSourceName(file)) {
+        file = TXwdDlgForm::ImportForOpening(file);
+        if (file.isEmpty())
+            return;
+    }
     if (PuzzleFilePath(file) != CurrentPuzzleFile)
         OpenChosenPuzzle(file);
 }

@@ -94,7 +94,11 @@ void TXwdInstance::Accept()
             buffer->clear();
             socket->write("ok\n");
             socket->flush();
-            emit FilesRequested(files);
+            // Handed on from the event loop, not from inside this socket's
+            // signal: opening may show a box, and the socket can go while
+            // the box is up.
+            QMetaObject::invokeMethod(
+                this, [this, files]() { emit FilesRequested(files); }, Qt::QueuedConnection);
         });
     }
 }
