@@ -2,6 +2,10 @@
 
 #include "XwdGameProcsUnit.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+
 ISounds* SoundFX = nullptr;
 
 namespace {
@@ -22,8 +26,6 @@ public:
 };
 
 } // namespace
-
-ISounds::~ISounds() = default;
 
 void ISounds::Error()
 {
@@ -64,4 +66,22 @@ ISounds& Sounds()
         return *SoundFX;
     static TSilence silence;
     return silence;
+}
+
+ISounds* LoadSoundsModule(QObject* parent, const QString& programDir)
+{
+    using TMake = ISounds* (*)(QObject*);
+    const QString name = QStringLiteral("lexaro-game-sounds.so");
+    QString errors;
+    for (const QString& folder : {QStringLiteral("."), QStringLiteral(LEXARO_SOUNDS_FROM_PROGRAM)}) {
+        const QString path = QDir::cleanPath(QDir(programDir).filePath(folder + QLatin1Char('/') + name));
+        if (!QFileInfo::exists(path))
+            continue;
+        QLibrary module(path);
+        if (auto make = reinterpret_cast<TMake>(module.resolve("LexaroMakeSounds")))
+            return make(parent); // the module stays loaded for the program's life
+        errors += QLatin1Char(' ') + module.errorString();
+    }
+    qWarning("No sounds: %s cannot be loaded.%s", qPrintable(name), qPrintable(errors));
+    return nullptr;
 }

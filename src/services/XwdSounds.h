@@ -7,7 +7,9 @@
 
 class ISounds {
 public:
-    virtual ~ISounds();
+    // Inline, so that the sounds module loaded on first use needs nothing
+    // of the services.
+    virtual ~ISounds() = default;
 
     // Silent while SoundsEnabled is 0.
     void Error();  // a refused action
@@ -32,3 +34,10 @@ void SetSoundsMaker(std::function<ISounds*()> make);
 
 // SoundFX, made on first use; without it and a maker, sounds that play nothing.
 ISounds& Sounds();
+
+class QObject;
+class QString;
+// The program's sounds from the module lexaro-game-sounds, which holds Qt
+// Multimedia: beside the program (a build) or in its library folder (an
+// installed program). nullptr, and one warning, when it cannot be loaded.
+ISounds* LoadSoundsModule(QObject* parent, const QString& programDir);

@@ -1,15 +1,17 @@
 #include "LaunchUnit.h"
-#include "SFXUnit.h"
 #include "XwdApplication.h"
 #include "XwdGameMainUnit.h"
 #include "XwdGameProcsUnit.h"
 #include "XwdGeneralError.h"
 #include "XwdInstance.h"
+#include "XwdSounds.h"
 
 #include <QFileInfo>
 #include <QFont>
 #include <QTimer>
 #include <QUrl>
+
+#include <utility>
 
 int main(int argc, char** argv)
 {
@@ -36,7 +38,13 @@ int main(int argc, char** argv)
     // (ScoreForm), the about box and the help window are made when first used.
     XwdGameMainForm = new TXwdGameMainForm;
     XwdProcs = new TXwdProcs(&app);
-    SetSoundsMaker([&app]() -> ISounds* { return new TSoundFX(&app); });
+    SetSoundsMaker([&app]() -> ISounds* {
+        // Tried once: without the module the game goes on silent.
+        static bool tried = false;
+        if (std::exchange(tried, true))
+            return nullptr;
+        return LoadSoundsModule(&app, QCoreApplication::applicationDirPath());
+    });
     // The dictionary's command is in the first look.
     LaunchModule = new TLaunchModule(MakeDesktopToolLauncher(), &app);
 

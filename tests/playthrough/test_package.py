@@ -40,7 +40,7 @@ class Package(PlaythroughCase):
         tree = os.path.join(self.root, "tree")
         subprocess.run(["dpkg-deb", "-x", deb, tree], check=True)
         usr = os.path.join(tree, "usr")
-        for path in ("bin/lexaro-game", "bin/xwdtool",
+        for path in ("bin/lexaro-game", "bin/xwdtool", "lib/lexaro-game/lexaro-game-sounds.so",
                      "share/applications/lexaro-game.desktop",
                      "share/icons/hicolor/scalable/apps/lexaro-game.svg",
                      "share/mime/packages/lexaro-game.xml",
