@@ -117,6 +117,14 @@ bool IsRed(QRgb c)
     return c == qRgb(255, 0, 0);
 }
 
+bool IsCelebrationColour(QRgb c)
+{
+    for (std::size_t k = 1; k < CelebrationColors.size(); ++k)
+        if (c == ColorOf(CelebrationColors[k]).rgb())
+            return true;
+    return false;
+}
+
 } // namespace
 
 class TestHiDpi : public QObject {
@@ -150,13 +158,15 @@ class TestHiDpi : public QObject {
 
     // Every outline of the 5 x 5 grid, probed through the letter squares of
     // row 4 and column 1.
-    void VerifyCleanOutlines(const QImage& shot)
+    void VerifyCleanOutlines(const QImage& shot) { VerifyCleanOutlines(shot, CellSize, 5, Navy, Cream); }
+
+    static void VerifyCleanOutlines(const QImage& shot, int cell, int squares, QRgb line, QRgb fill)
     {
-        const int across = int((3 * CellSize + CellSize / 2) * shot.devicePixelRatio()); // row 4
-        const int down = int(CellSize / 2 * shot.devicePixelRatio());               // column 1
-        for (int line = 0; line <= 5 * CellSize; line += CellSize) {
-            VerifyCleanLine(shot, line, across, true, Navy, Cream);
-            VerifyCleanLine(shot, line, down, false, Navy, Cream);
+        const int across = int((3 * cell + cell / 2) * shot.devicePixelRatio()); // row 4
+        const int down = int(cell / 2 * shot.devicePixelRatio());                // column 1
+        for (int at = 0; at <= squares * cell && !QTest::currentTestFailed(); at += cell) {
+            VerifyCleanLine(shot, at, across, true, line, fill);
+            VerifyCleanLine(shot, at, down, false, line, fill);
         }
     }
 
@@ -236,6 +246,166 @@ private slots:
         QVERIFY2(mixed >= 8, qPrintable(QString::number(mixed)));
         // The typed square's neighbours keep their outlines crisp.
         VerifyCleanOutlines(shot);
+    }
+
+    // The score card's effects draw on the grid's canvas, at its ratio.
+    void errorCrossAtDevicePixels()
+    {
+        Open(30);
+        Puzzle.SetEntry(2, 1, 'Q'); // its answer is B
+        FGrid->MarkErrors();
+        const QImage shot = Shown();
+        QCOMPARE(FGrid->Canvas().devicePixelRatio(), FRatio);
+        const QRect square = DeviceRect(shot, Inside(2, 1));
+        // The same cross at 1x covers about 1 / ratio^2 as many pixels.
+        QImage design(151, 151, QImage::Format_RGB32);
+        design.fill(Qt::white);
+        {
+            QPainter p(&design);
+            TSquarePainter::Prepare(p);
+            TGridGeometry g;
+            g.CellSize = 30;
+            TSquarePainter::PaintErrorCross(p, g, QPoint(2, 1));
+        }
+        const qreal scaled = Count(design, Inside(2, 1), IsRed) * FRatio * FRatio;
+        const int red = Count(shot, square, IsRed);
+        QVERIFY2(qAbs(red - scaled) <= scaled / 4,
+                 qPrintable(QStringLiteral("%1 red pixels, %2 expected").arg(red).arg(scaled)));
+        if (FRatio == 2)
+            QVERIFY(MixedBlocks(shot, square) > 8);
+    }
+
+    void celebrationAtDevicePixels()
+    {
+        Open(40);
+        QImage during;
+        QTimer::singleShot(100, this, [&] { during = FGrid->Canvas().copy(); });
+        FGrid->Celebrate();
+        QVERIFY(!during.isNull());
+        QCOMPARE(during.devicePixelRatio(), FRatio);
+        QVERIFY(Count(during, during.rect(), IsCelebrationColour) > 100);
+        // Nothing but the letters can mix a block: the grid has no entries.
+        if (FRatio == 2)
+            QVERIFY(MixedBlocks(during, during.rect()) > 20);
+    }
+
+    // --- the preferences preview ----------------------------------------
+
+    void previewAtDevicePixels()
+    {
+        TXwdGamePrefForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.PageControl->setCurrentWidget(form.ViewPage);
+        QCOMPARE(form.GridPad->size(), QSize(169, 140));
+        const QImage pad = form.GridPad->grab().toImage();
+        QCOMPARE(pad.devicePixelRatio(), FRatio);
+        QCOMPARE(pad.size(), QSize(169, 140) * FRatio);
+        // Rows 4 and column 1 are letter squares; seven 20-pixel squares
+        // fill the pad's width and more.
+        VerifyCleanOutlines(pad, BaseCellSize, 7, Navy, Cream); // the colours in the settings
+        if (FRatio == 2) {
+            const QRect letter = DeviceRect(pad, QRect(1, 1, BaseCellSize - 1, BaseCellSize - 1));
+            QVERIFY(MixedBlocks(pad, letter) > 4);
+        }
+    }
+
+    // --- pictures ------------------------------------------------------------
+
+    void picturesAtTheScreensRatio_data()
+    {
+        QTest::addColumn<QPixmap>("picture");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("slanted"); // has curves, slants or text
+        QTest::newRow("logo") << XwdRes::Logo() << QSize(418, 305) << true;
+        QTest::newRow("look in") << XwdRes::LookInPicture() << QSize(257, 21) << true;
+        QTest::newRow("FICO2") << XwdRes::Fico2() << QSize(16, 16) << true;
+        QTest::newRow("import") << XwdRes::ImportPicture() << QSize(16, 16) << true;
+        QTest::newRow("clock face") << XwdRes::ClockBackground() << QSize(115, 26) << true;
+        QTest::newRow("score card") << XwdRes::ScoreCardPicture() << QSize(113, 130) << true;
+        QTest::newRow("arrangement") << XwdRes::ArrangementPicture() << QSize(175, 126) << false;
+        QTest::newRow("about logo") << XwdRes::AboutLogo() << QSize(73, 77) << true;
+        QTest::newRow("about name") << XwdRes::AboutName() << QSize(241, 56) << true;
+    }
+
+    // Drawn for the screen's pixels in the designed logical size. A drawing
+    // of upright rectangles only looks the same either way.
+    void picturesAtTheScreensRatio()
+    {
+        QFETCH(QPixmap, picture);
+        QFETCH(QSize, size);
+        QFETCH(bool, slanted);
+        QCOMPARE(picture.devicePixelRatio(), FRatio);
+        QCOMPARE(picture.size(), size * FRatio);
+        QCOMPARE(picture.deviceIndependentSize().toSize(), size);
+        if (FRatio == 2 && slanted) {
+            const QImage image = picture.toImage();
+            QVERIFY(MixedBlocks(image, image.rect()) > 40);
+        }
+    }
+
+    void iconsAtTheScreensRatio()
+    {
+        QList<QIcon> icons;
+        for (const char* name : {"open", "save", "letter", "word", "cheat", "score", "clock", "print",
+                                 "dict", "exit"})
+            icons << XwdRes::ToolPicture(QLatin1String(name));
+        icons << XwdRes::MenuPicture(0) << XwdRes::MenuPicture(1) << XwdRes::MenuPicture(2)
+              << XwdRes::PauseGlyph();
+        int mixed = 0;
+        for (const QIcon& icon : icons) {
+            const QPixmap normal = icon.pixmap(QSize(16, 16), FRatio);
+            QCOMPARE(normal.devicePixelRatio(), FRatio);
+            QCOMPARE(normal.size(), QSize(16, 16) * FRatio);
+            const QImage image = normal.toImage();
+            mixed += MixedBlocks(image, image.rect());
+            // A disabled button's picture is the style's greyed copy, as sharp.
+            const QPixmap disabled = icon.pixmap(QSize(16, 16), FRatio, QIcon::Disabled);
+            QCOMPARE(disabled.size(), normal.size());
+            QVERIFY(disabled.toImage() != normal.toImage());
+        }
+        if (FRatio == 2)
+            QVERIFY2(mixed > 100, qPrintable(QString::number(mixed)));
+    }
+
+    void newScreenMakesTheCanvasAgain_data()
+    {
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("shown: painted on arrival") << false;
+        QTest::newRow("hidden: typed into before any paint") << true;
+    }
+
+    // Moved to a screen of another ratio, the grid is drawn for that
+    // screen's pixels, whole, whether a paint or a typed letter comes first.
+    void newScreenMakesTheCanvasAgain()
+    {
+        QFETCH(bool, hidden);
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        if (screens.size() < 2 || screens[1]->devicePixelRatio() == FRatio)
+            QSKIP("needs a second screen of another ratio");
+        const qreal ratio = screens[1]->devicePixelRatio();
+        Open(30);
+        Game().SetCurrentWord(QPoint(2, 2), 1);
+        if (hidden)
+            FGrid->Frame()->hide();
+        FArea->setScreen(screens[1]);
+        QCOMPARE(FGrid->devicePixelRatioF(), ratio);
+        FGrid->FormKeyPress('W');
+        QCOMPARE(FGrid->Canvas().devicePixelRatio(), ratio);
+        QCOMPARE(FGrid->Canvas().size(), QSize(151, 151) * ratio);
+        VerifyCleanOutlines(FGrid->Canvas());
+        QVERIFY(Count(FGrid->Canvas(), DeviceRect(FGrid->Canvas(), Inside(2, 2)),
+                      [](QRgb c) { return qGray(c) < 64; }) > 20);
+        if (hidden)
+            FGrid->Frame()->show();
+        VerifyCleanOutlines(Shown());
+
+        // And back.
+        FArea->setScreen(screens[0]);
+        const QImage back = Shown();
+        QCOMPARE(back.devicePixelRatio(), FRatio);
+        QCOMPARE(FGrid->Canvas().devicePixelRatio(), FRatio);
+        VerifyCleanOutlines(back);
     }
 
     // The pointer has the 1x pointer's place and size, with finer steps.
