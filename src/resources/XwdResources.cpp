@@ -166,16 +166,31 @@ QPixmap AboutName()
     return Render(QStringLiteral("pictures/about_name.svg"), QSize(241, 56));
 }
 
+namespace {
+
+// A 32 x 32 cursor drawn for the densest screen. X11 takes a cursor's
+// picture as it is, in the screen's pixels, and Qt 6.4 hands it the hot
+// spot unconverted; there the hot spot is given in the picture's pixels.
+// Other platforms take it in logical pixels, as QCursor documents.
+QCursor MakeCursor(const QString& file, QPoint hotSpot)
+{
+    const qreal ratio = ScreenRatio();
+    const QPixmap picture = Render(file, QSize(32, 32), Qt::transparent, ratio);
+    if (qGuiApp && qGuiApp->platformName() == QLatin1String("xcb"))
+        hotSpot = QPoint(qRound(hotSpot.x() * ratio), qRound(hotSpot.y() * ratio));
+    return QCursor(picture, hotSpot.x(), hotSpot.y());
+}
+
+}  // namespace
+
 QCursor PencilCursor()
 {
-    return QCursor(Render(QStringLiteral("cursors/pencil.svg"), QSize(32, 32)),
-                   PencilHotSpot.x(), PencilHotSpot.y());
+    return MakeCursor(QStringLiteral("cursors/pencil.svg"), PencilHotSpot);
 }
 
 QCursor HandCursor()
 {
-    return QCursor(Render(QStringLiteral("cursors/hand.svg"), QSize(32, 32)),
-                   HandHotSpot.x(), HandHotSpot.y());
+    return MakeCursor(QStringLiteral("cursors/hand.svg"), HandHotSpot);
 }
 
 QString WaveResource(int n)

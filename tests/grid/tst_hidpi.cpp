@@ -368,6 +368,27 @@ private slots:
             QVERIFY2(mixed > 100, qPrintable(QString::number(mixed)));
     }
 
+    void cursorsAtTheScreensRatio_data()
+    {
+        QTest::addColumn<QCursor>("cursor");
+        QTest::addColumn<QPoint>("hotSpot");
+        QTest::newRow("pencil") << XwdRes::PencilCursor() << XwdRes::PencilHotSpot;
+        QTest::newRow("hand") << XwdRes::HandCursor() << XwdRes::HandHotSpot;
+    }
+
+    // 32 logical pixels; away from X11 the hot spot is logical too, and it
+    // lies on the drawing at the screen's pixels.
+    void cursorsAtTheScreensRatio()
+    {
+        QFETCH(QCursor, cursor);
+        QFETCH(QPoint, hotSpot);
+        QCOMPARE(cursor.pixmap().devicePixelRatio(), FRatio);
+        QCOMPARE(cursor.pixmap().size(), QSize(32, 32) * FRatio);
+        QCOMPARE(cursor.hotSpot(), hotSpot);
+        const QImage image = cursor.pixmap().toImage();
+        QVERIFY(qAlpha(image.pixel((QPointF(hotSpot) * FRatio).toPoint())) >= 128);
+    }
+
     void newScreenMakesTheCanvasAgain_data()
     {
         QTest::addColumn<bool>("hidden");
