@@ -3,6 +3,7 @@
 // its clue in the classic look, a full fill of a clue list of 180 long
 // clues, and the peak memory of the process.
 //   bench_game [runs]     (QT_QPA_PLATFORM=offscreen or under Xvfb)
+//   bench_game --write-big FILE
 
 #include "RecordingSoundPlayer.h"
 #include "SFXUnit.h"
@@ -82,6 +83,18 @@ void WriteFullCluePuzzle(const QString& path)
     SavePuzzleRecord(p, path);
 }
 
+// One click and the windows repainted after it: the times to each, in ms.
+// Not inlined, so that callgrind --toggle-collect=ClassicClick* counts it alone.
+[[gnu::noinline]] std::pair<double, double> ClassicClick(QWidget* grid, Qt::MouseButton button,
+                                                         QPoint square, const QElapsedTimer& t)
+{
+    auto* form = static_cast<TXwdGameGridForm*>(grid);
+    QTest::mouseClick(grid, button, {}, form->Geometry().SquareRect(square).center());
+    const double handled = t.nsecsElapsed() / 1e6;
+    QCoreApplication::sendPostedEvents();
+    return {handled, t.nsecsElapsed() / 1e6};
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -89,6 +102,13 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
+    // --write-big FILE: only writes the 23 x 23 puzzle, for timing the real
+    // program with it from outside.
+    if (argc == 3 && qstrcmp(argv[1], "--write-big") == 0) {
+        QCoreApplication core(argc, argv);
+        WriteBigPuzzle(QString::fromLocal8Bit(argv[2]));
+        return 0;
+    }
     TXwdApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
     QFile::remove(XwdSettings::FilePath());
@@ -97,7 +117,7 @@ int main(int argc, char** argv)
     WriteBigPuzzle(PuzzleFolder() + QStringLiteral("big.xwd"));
     WriteFullCluePuzzle(PuzzleFolder() + QStringLiteral("clues180.xwd"));
 
-    std::vector<double> startUp, open, repaint, typed, classicClick, fill, fillShown;
+    std::vector<double> startUp, open, repaint, typed, classicClick, classicClickHandled, fill, fillShown;
     int entries = 0;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;
@@ -175,10 +195,10 @@ int main(int argc, char** argv)
             const int y = 1 + (k * 5) % 23;
             QElapsedTimer t;
             t.start();
-            QTest::mouseClick(grid, k % 2 ? Qt::RightButton : Qt::LeftButton, {},
-                              grid->Geometry().SquareRect(QPoint(x, y)).center());
-            QCoreApplication::sendPostedEvents();
-            classicClick.push_back(t.nsecsElapsed() / 1e6);
+            const auto [handled, done] =
+                ClassicClick(grid, k % 2 ? Qt::RightButton : Qt::LeftButton, QPoint(x, y), t);
+            classicClickHandled.push_back(handled);
+            classicClick.push_back(done);
         }
         delete form;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -192,6 +212,7 @@ int main(int argc, char** argv)
     std::printf("full repaint 23x23 grid   %.3f ms (median)\n", Median(repaint));
     std::printf("typed letter to redrawn   %.3f ms (median)\n", Median(typed));
     std::printf("classic click, word+clue  %.3f ms (median)\n", Median(classicClick));
+    std::printf("  of which the click itself %.3f ms, then the windows repainted\n", Median(classicClickHandled));
     std::printf("clue list fill, %d entries %.3f ms (median)\n", entries, Median(fill));
     std::printf("  the same, laid out, shown %.3f ms (median)\n", Median(fillShown));
     std::printf("peak memory (max RSS)     %.1f MiB\n", ru.ru_maxrss / 1024.0);

@@ -3,6 +3,7 @@
 #include "XwdClueList.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 
 #include <algorithm>
 #include <QStyle>
@@ -33,6 +34,7 @@ TTextWidth TXwdClueDelegate::TextWidth() const
     if (FAdvances.empty() || !(FAdvanceFont == FList->font())) {
         FAdvanceFont = FList->font();
         FAdvances.assign(AdvanceTableSize, -1);
+        FWrappedLines.clear();
     }
     return [this](const QString& s) {
         int w = 0;
@@ -47,8 +49,24 @@ int TXwdClueDelegate::Measure(const QString& entry) const
     return MeasureClueEntry(entry, FList->Available(), FList->ItemHeight, TextWidth());
 }
 
+const TClueEntryLines& TXwdClueDelegate::Wrap(size_t row, const QString& entry, int height, int nominal) const
+{
+    const TTextWidth width = TextWidth(); // forgets the lines when the font changed
+    if (row >= FWrappedLines.size())
+        FWrappedLines.resize(row + 1);
+    TWrapped& w = FWrappedLines[row];
+    const int available = FList->Available();
+    if (w.Entry != entry || w.Available != available || w.Height != height || w.Nominal != nominal
+        || w.Numbered != Numbered) {
+        w = {entry, available, height, nominal, Numbered,
+             WrapClueEntry(entry, Numbered, available, height, nominal, width)};
+    }
+    return w.Lines;
+}
+
 void TXwdClueDelegate::SetHeights(std::vector<int> heights)
 {
+    FWrappedLines.clear();
     FHeights = std::move(heights);
     FWrapped.clear();
     for (int height : FHeights)
@@ -79,8 +97,7 @@ void TXwdClueDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const int nominal = FList->ItemHeight;
     const bool wrapped = row < FWrapped.size() && FWrapped[row];
     const int height = wrapped ? std::max(r.height(), nominal + 3) : r.height();
-    const TClueEntryLines l =
-        WrapClueEntry(entry, Numbered, FList->Available(), height, nominal, TextWidth());
+    const TClueEntryLines l = Wrap(row, entry, height, nominal);
     const int h = fm.height();
 
     if (row < FHeights.size() && FHeights[row] != l.Lines * h) {
@@ -91,22 +108,43 @@ void TXwdClueDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     // The selection keeps its colours while the grid has the focus.
     const QPalette& pal = FList->palette();
     const bool selected = option.state & QStyle::State_Selected;
-    painter->save();
-    painter->setClipRect(r);
-    painter->fillRect(r, selected ? pal.brush(QPalette::Active, QPalette::Highlight)
-                                  : pal.brush(QPalette::Active, QPalette::Base));
-    painter->setPen(selected ? pal.color(QPalette::Active, QPalette::HighlightedText)
-                             : pal.color(QPalette::Active, QPalette::Text));
-    painter->setFont(FList->font());
-    const int base = r.top() + fm.ascent();
-    if (Numbered)
-        painter->drawText(r.left() + l.NumberLeft, base, l.Number);
-    painter->drawText(r.left() + l.TextLeft, base, l.Text);
-    if (!l.Line2.isEmpty())
-        painter->drawText(r.left() + l.Indent, base + h - 1, l.Line2);
-    if (!l.Line3.isEmpty())
-        painter->drawText(r.left() + l.Indent, base + 2 * h - 1, l.Line3);
-    painter->restore();
+    const QColor back = (selected ? pal.brush(QPalette::Active, QPalette::Highlight)
+                                  : pal.brush(QPalette::Active, QPalette::Base)).color();
+    const QColor ink = selected ? pal.color(QPalette::Active, QPalette::HighlightedText)
+                                : pal.color(QPalette::Active, QPalette::Text);
+    // Each entry is drawn once into a picture and copied after that: a click
+    // that scrolls the list repaints every visible entry, and laying out and
+    // rasterising their text again costs far more than a copy.
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const QString key = QStringLiteral("clue|%1|%2|%3|%4|%5|%6|%7|%8|%9")
+                            .arg(r.width())
+                            .arg(r.height())
+                            .arg(back.rgba())
+                            .arg(ink.rgba())
+                            .arg(FList->font().key(), QString::number(dpr),
+                                 QStringLiteral("%1,%2,%3").arg(l.NumberLeft).arg(l.TextLeft).arg(l.Indent),
+                                 Numbered ? l.Number : QString(),
+                                 l.Text + QChar(0x1f) + l.Line2 + QChar(0x1f) + l.Line3);
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap(r.size() * dpr);
+        picture.setDevicePixelRatio(dpr);
+        picture.fill(back);
+        QPainter p(&picture);
+        p.setPen(ink);
+        p.setFont(FList->font());
+        const int base = fm.ascent();
+        if (Numbered)
+            p.drawText(l.NumberLeft, base, l.Number);
+        p.drawText(l.TextLeft, base, l.Text);
+        if (!l.Line2.isEmpty())
+            p.drawText(l.Indent, base + h - 1, l.Line2);
+        if (!l.Line3.isEmpty())
+            p.drawText(l.Indent, base + 2 * h - 1, l.Line3);
+        p.end();
+        QPixmapCache::insert(key, picture);
+    }
+    painter->drawPixmap(r.topLeft(), picture);
 
     if (option.state & QStyle::State_HasFocus) {
         QStyleOptionFocusRect focus;

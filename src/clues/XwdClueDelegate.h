@@ -37,7 +37,18 @@ private:
     TTextWidth TextWidth() const;
     int CharWidth(QChar c) const;
 
+    // The lines an entry was last broken into, with what they were broken
+    // for: painting asks again for every visible entry on every scroll.
+    struct TWrapped {
+        QString Entry;
+        int Available = -1, Height = -1, Nominal = -1;
+        bool Numbered = false;
+        TClueEntryLines Lines;
+    };
+    const TClueEntryLines& Wrap(size_t row, const QString& entry, int height, int nominal) const;
+
     TXwdClueList* FList;
+    mutable std::vector<TWrapped> FWrappedLines;
     mutable std::vector<int> FHeights;
     // Whether each entry was measured as more than one line.
     std::vector<bool> FWrapped;

@@ -95,6 +95,10 @@ QSize TXwdToolWindow::OuterSizeFor(const QSize& client) const
 
 void TXwdToolWindow::paintEvent(QPaintEvent* event)
 {
+    // Only the caption and the frame are ours to paint; a repaint of the
+    // inside alone (a list scrolled under the client) leaves them as they are.
+    if (widget() && widget()->isVisible() && widget()->geometry().contains(event->region().boundingRect()))
+        return;
     QMdiSubWindow::paintEvent(event);
     if (!mdiArea() || isMinimized() || isMaximized()
         || (windowFlags() & Qt::FramelessWindowHint))

@@ -214,17 +214,27 @@ void TXwdDlgForm::OpenBtnClick()
     if (!FOpenResultOk)
         return;
     if (FChosenImport) {
-        // Imported beside its source under the same base name; a refusal
-        // writes nothing and leaves the dialog open for another choice.
-        const QFileInfo source(FChosenFile);
-        const QString out = source.dir().filePath(source.completeBaseName() + QStringLiteral(".xwd"));
-        const TImportResult r = ImportPuzzleFile(FChosenFile, out, false);
-        if (!r.Ok) {
-            XwdProcs->ShowError(QStringLiteral("%1 cannot be opened: %2.").arg(source.fileName(), r.Refusal));
+        // A refusal writes nothing and leaves the dialog open for another choice.
+        const QString out = ImportForOpening(FChosenFile);
+        if (out.isEmpty())
             return;
-        }
         FChosenFile = out;
         FChosenImport = false;
     }
     accept();
+}
+
+QString TXwdDlgForm::ImportForOpening(const QString& source)
+{
+    const QFileInfo info(source);
+    const QString out = info.dir().filePath(info.completeBaseName() + QStringLiteral(".xwd"));
+    // A puzzle already beside it holds the player's progress: open that.
+    if (QFileInfo::exists(out))
+        return out;
+    const TImportResult r = ImportPuzzleFile(source, out, false);
+    if (!r.Ok) {
+        XwdProcs->ShowError(QStringLiteral("%1 cannot be opened: %2.").arg(info.fileName(), r.Refusal));
+        return QString();
+    }
+    return out;
 }

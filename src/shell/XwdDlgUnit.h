@@ -29,6 +29,11 @@ public:
     // it, this names the new puzzle beside it.
     QString ChosenFile() const { return FChosenFile; }
 
+    // The puzzle a crossword of another format opens as: the puzzle beside
+    // it under its base name, imported first when there is none yet. Empty
+    // after the refusal has been shown to the player.
+    static QString ImportForOpening(const QString& source);
+
 protected:
     void showEvent(QShowEvent* event) override;
 

@@ -15,6 +15,7 @@
 #include "XwdGameMiscUnit.h"
 #include "XwdGamePrefUnit.h"
 #include "XwdGameProcsUnit.h"
+#include "XwdImport.h"
 #include "XwdHelpWindow.h"
 #include "XwdInputHold.h"
 #include "XwdResources.h"
@@ -95,6 +96,20 @@ void Command(Sender* sender, Signal signal, QObject* context, F f)
 
 } // namespace
 
+namespace {
+
+// The clue bar takes the window's width whatever it says: a size hint of
+// its own would have the layout measure each new clue's text, on every
+// click and typed word end.
+class TClueBarLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override { return QSize(0, height()); }
+    QSize minimumSizeHint() const override { return QSize(0, height()); }
+};
+
+} // namespace
+
 TXwdGameMainForm::TXwdGameMainForm()
     : Session(new TXwdSession(this))
 {
@@ -129,7 +144,7 @@ TXwdGameMainForm::TXwdGameMainForm()
     LogoPanel->resize(LogoWidth, LogoHeight);
     LogoPanel->raise();
 
-    ClueBar = new QLabel(central);
+    ClueBar = new TClueBarLabel(central);
     ClueBar->setFixedHeight(ClueBarHeight);
     ClueBar->setAlignment(Qt::AlignCenter);
     // Clues come from the puzzle file: never read as markup.
@@ -740,8 +755,13 @@ void TXwdGameMainForm::OpenRequestedWhenFree()
         return;
     }
     FRequestPending = false;
-    const QString file = FRequestedFile;
+    QString file = FRequestedFile;
     FRequestedFile.clear();
+    if (IsImportSourceName(file)) {
+        file = TXwdDlgForm::ImportForOpening(file);
+        if (file.isEmpty())
+            return;
+    }
     if (PuzzleFilePath(file) != CurrentPuzzleFile)
         OpenChosenPuzzle(file);
 }

@@ -4,17 +4,22 @@
 // process hands its file names over a local socket and ends.
 //
 // The socket lives in the user's runtime folder (XDG_RUNTIME_DIR, private to
-// the user), so another user cannot reach it or take its place.
+// the user), so another user cannot reach it or take its place. It is a
+// plain Unix socket watched by the event loop: Qt's network module would
+// load several libraries into every start for this one socket.
 
 #include <QObject>
 #include <QStringList>
 
-class QLocalServer;
+#include <map>
+
+class QSocketNotifier;
 
 class TXwdInstance : public QObject {
     Q_OBJECT
 public:
     explicit TXwdInstance(QObject* parent = nullptr);
+    ~TXwdInstance() override;
 
     // The socket's path for this user and desktop session.
     static QString SocketPath();
@@ -32,6 +37,15 @@ signals:
 
 private:
     void Accept();
+    void Read(int fd);
+    void Drop(int fd);
 
-    QLocalServer* FServer;
+    int FListener = -1;
+    QString FPath;
+    QSocketNotifier* FAcceptNotifier = nullptr;
+    struct TClient {
+        QSocketNotifier* Notifier;
+        QByteArray Buffer;
+    };
+    std::map<int, TClient> FClients;
 };

@@ -34,12 +34,61 @@ PUZZLES = os.environ.get("LEXARO_PUZZLES", "")
 SCREEN_W, SCREEN_H = 1024, 768
 MAIN_TITLE = "Lexaro 6 Game Edition DEMO"
 OPEN_TITLE = "Open puzzle for solving"
+CARD_TITLE = "Score Card"
+# In the score card's client area: the banner's label, and the note about
+# the solving aids below it.
+CARD_BANNER = (8, 86, 243, 27)
+CARD_CHEAT_NOTE = (86, 112, 86, 14)
+PREFS_TITLE = "Lexaro Preferences"
+# Places in the preferences dialog's client area: the page's controls start
+# below the tab row (about 22 pixels), its frame (1) and the page's border (8).
+PREFS_PAGE_TOP, PREFS_PAGE_LEFT = 22 + 1 + 8, 1 + 8
+PREFS_CLASSIC_BOX = (PREFS_PAGE_LEFT + 210 + 30, PREFS_PAGE_TOP + 163 + 8)
+PREFS_SAVE_BUTTON = (230 + 37, 308 - 41 + 10 + 12)
 
 # The record layout of a .xwd file.
 RECORD_SIZE = 17818
 GRID = 23
 ANSWERS, ENTRIES = 2, 531
 BLOCK = 219
+
+
+# A tool button's centre in the main window's client area, from its design
+# left: 25 x 26 buttons at y = 2 of the tool bar, below a menu bar of about
+# 22 pixels.
+def tool_button(left):
+    return (left + 12, 22 + 2 + 13)
+
+
+LETTER_BUTTON, WORD_BUTTON, CHEAT_BUTTON, SCORE_BUTTON = (tool_button(left)
+                                                          for left in (60, 85, 110, 135))
+
+
+def is_yellow(rgb):
+    """The highlight of the current word."""
+    r, g, b = rgb
+    return r > 220 and g > 220 and b < 60
+
+
+def is_ink(rgb):
+    return sum(rgb) < 3 * 64
+
+
+def is_navy(rgb):
+    r, g, b = rgb
+    return r < 40 and g < 40 and 90 < b < 170
+
+
+def is_selection(rgb):
+    """A clue list's selection: a saturated blue, unlike text or paper."""
+    r, g, b = rgb
+    return b > 120 and b - r > 60
+
+
+def is_background(rgb):
+    """The main window's client area around the puzzle's windows (teal)."""
+    r, g, b = rgb
+    return r < 40 and g > 170 and b > 170
 
 
 def wait_until(check, timeout=10.0, what="condition", interval=0.05):
@@ -66,6 +115,13 @@ class Shot:
         i = (y * self.width + x) * 3
         return tuple(self.data[i:i + 3])
 
+    def region(self, rect):
+        """The pixels of rect (x, y, width, height) as bytes, row by row."""
+        x0, y0, w, h = rect
+        row = self.width * 3
+        return b"".join(self.data[y * row + x0 * 3:y * row + (x0 + w) * 3]
+                        for y in range(y0, y0 + h))
+
     def is_dark(self, x, y):
         return sum(self.pixel(x, y)) < 3 * 64
 
@@ -84,6 +140,16 @@ class Shot:
     def save_png(self, path):
         header = b"P6 %d %d 255\n" % (self.width, self.height)
         subprocess.run(["convert", "ppm:-", path], input=header + self.data, check=True)
+
+    def windows_down(self, x, top, bottom):
+        """How many windows a walk down column x from top to bottom crosses:
+        runs of pixels that are not the client area's background."""
+        runs, inside = 0, False
+        for y in range(top, bottom):
+            window = not is_background(self.pixel(x, y))
+            runs += window and not inside
+            inside = window
+        return runs
 
     def find_grid(self, size):
         """(left, top, cell) of the grid: a black-outlined square of size x size
@@ -126,6 +192,32 @@ def grid_size(record):
 def answer(record, x, y):
     """The answer byte of square (x, y), 1-based."""
     return record[ANSWERS + (x - 1) * GRID + (y - 1)]
+
+
+def entry(record, x, y):
+    """The entry byte of square (x, y), 1-based: 0 for an empty square."""
+    return record[ENTRIES + (x - 1) * GRID + (y - 1)]
+
+
+def entries_of(path):
+    """The whole entry grid of the file at path."""
+    return bytes(read_record(path)[ENTRIES:ENTRIES + GRID * GRID])
+
+
+def inner(grid, x, y):
+    """The middle of square (x, y) of grid = (left, top, cell), clear of its
+    outline (and of a clue number in a corner): (x, y, width, height)."""
+    left, top, cell = grid
+    m = cell // 5
+    return (left + (x - 1) * cell + m, top + (y - 1) * cell + m, cell - 2 * m, cell - 2 * m)
+
+
+def pdf_text(path):
+    """The text of a complete PDF file, or None while it is not one yet."""
+    if not shutil.which("pdftotext"):
+        raise AssertionError("pdftotext missing: poppler-utils (scripts/install-deps.sh)")
+    run = subprocess.run(["pdftotext", path, "-"], capture_output=True, text=True)
+    return run.stdout if run.returncode == 0 else None
 
 
 def set_entry(record, x, y, byte):
@@ -331,6 +423,11 @@ class PlaythroughCase(unittest.TestCase):
         return (int(v["Absolute upper-left X"]), int(v["Absolute upper-left Y"]),
                 int(v["Width"]), int(v["Height"]))
 
+    def on_screen(self, wid, rect):
+        """rect (x, y, width, height) of the window's client area, on the screen."""
+        cx, cy, _, _ = self.geometry(wid)
+        return (cx + rect[0], cy + rect[1], rect[2], rect[3])
+
     def is_maximised(self, wid):
         state = self.x("xprop", "-id", str(wid), "_NET_WM_STATE")
         return "MAXIMIZED_VERT" in state and "MAXIMIZED_HORZ" in state
@@ -355,13 +452,40 @@ class PlaythroughCase(unittest.TestCase):
         self.x("xdotool", "type", "--delay", "30", text)
 
     def click(self, x, y, button=1):
-        self.x("xdotool", "mousemove", "--sync", str(x), str(y), "click", str(button))
+        # xdotool's --sync waits for the pointer to move, forever when it is
+        # there already (a second click on the same button).
+        if self.pointer() == (x, y):
+            self.x("xdotool", "click", str(button))
+        else:
+            self.x("xdotool", "mousemove", "--sync", str(x), str(y), "click", str(button))
+
+    def pointer(self):
+        """Where the mouse pointer is: (x, y) on the screen."""
+        out = self.x("xdotool", "getmouselocation", "--shell")
+        v = dict(line.split("=", 1) for line in out.split())
+        return int(v["X"]), int(v["Y"])
 
     def click_square(self, grid, x, y, button=1):
         """Clicks the centre of square (x, y) of grid = (left, top, cell) as
         found by wait_grid or Shot.find_grid."""
         left, top, cell = grid
         self.click(left + (x - 1) * cell + cell // 2, top + (y - 1) * cell + cell // 2, button)
+
+    def click_tool(self, main, button):
+        """Clicks a tool button of the main window, at button = (x, y) in its
+        client area (see tool_button)."""
+        x, y, _, _ = self.on_screen(main, (*button, 0, 0))
+        self.click(x, y)
+
+    def drag(self, start, end, button=1):
+        """Presses at start, moves to end in steps and releases there."""
+        (x0, y0), (x1, y1) = start, end
+        moves = []
+        for i in range(1, 5):
+            moves += ["mousemove", "--sync", str(x0 + (x1 - x0) * i // 4),
+                      str(y0 + (y1 - y0) * i // 4), "sleep", "0.05"]
+        self.x("xdotool", "mousemove", "--sync", str(x0), str(y0), "mousedown", str(button),
+               *moves, "mouseup", str(button))
 
     def menu(self, letter, *items):
         """Opens a menu of the main window by Alt+letter and chooses items by
@@ -377,6 +501,14 @@ class PlaythroughCase(unittest.TestCase):
                     raise
         for item in items:
             self.key(item)
+
+    def switch_classic_look(self):
+        """Options > Preferences..., CLASSIC clicked, Save."""
+        self.menu("o", "p")
+        dialog = self.wait_window(PREFS_TITLE)
+        self.click(*self.on_screen(dialog, (*PREFS_CLASSIC_BOX, 0, 0))[:2])
+        self.click(*self.on_screen(dialog, (*PREFS_SAVE_BUTTON, 0, 0))[:2])
+        self.wait_window_gone(PREFS_TITLE)
 
     def message_text(self, title="Error", timeout=10):
         """Waits for a message box; returns its text, which the game also writes

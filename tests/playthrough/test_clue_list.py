@@ -4,7 +4,8 @@ answer typed next fills that word."""
 
 import unittest
 
-from harness import ENTRIES, GRID, PlaythroughCase, read_record, wait_until
+from harness import (PlaythroughCase, entry, inner, is_ink, is_selection, is_yellow, read_record,
+                     wait_until)
 
 # pocket.xwd:  # C A R D     The plain look lists every clue in slot order:
 #              R A D I O     1A 1D 2D 3D 4D 5A 5D 6A 7A 8A, so entry 6 is
@@ -14,33 +15,10 @@ from harness import ENTRIES, GRID, PlaythroughCase, read_record, wait_until
 FIVE_DOWN = 6
 
 
-def is_yellow(rgb):
-    r, g, b = rgb
-    return r > 220 and g > 220 and b < 60
-
-
-def is_ink(rgb):
-    return sum(rgb) < 3 * 64
-
-
-def is_selection(rgb):
-    """The list's selection colour: a saturated blue, unlike text or paper."""
-    r, g, b = rgb
-    return b > 120 and b - r > 60
-
-
-def entry(record, x, y):
-    return record[ENTRIES + (x - 1) * GRID + (y - 1)]
-
-
 class ClueList(PlaythroughCase):
     def test_clue_clicked_in_the_list_moves_the_cursor(self):
         path, main, size, left, top, cell = self.open_demo("pocket")
-
-        def inner(x, y):
-            m = cell // 5
-            return (left + (x - 1) * cell + m, top + (y - 1) * cell + m,
-                    cell - 2 * m, cell - 2 * m)
+        grid = (left, top, cell)
 
         # The "Clues" window stands right of the grid with its top edge level
         # with the grid's, so its first entry is just below the grid's top.
@@ -59,16 +37,16 @@ class ClueList(PlaythroughCase):
 
         self.click(grid_right + 60, first[0] + FIVE_DOWN * height + height // 2)
         shot = wait_until(
-            lambda: (lambda s: all(s.count(inner(1, y), is_yellow) > 0 for y in range(2, 6))
+            lambda: (lambda s: all(s.count(inner(grid, 1, y), is_yellow) > 0 for y in range(2, 6))
                      and s)(self.screenshot()),
             10, "5 Down highlighted in the grid")
-        self.assertEqual(shot.count(inner(2, 1), is_yellow), 0, "1 Across no longer current")
+        self.assertEqual(shot.count(inner(grid, 2, 1), is_yellow), 0, "1 Across no longer current")
         self.assertEqual(band(shot)[0], first[0] + FIVE_DOWN * height, "5 Down selected")
 
         # The keyboard focus stayed in the list; the letters go to the grid,
         # from the word's first square down.
         self.type("ribs")
-        wait_until(lambda: (lambda s: all(s.count(inner(1, y), is_ink) > 0
+        wait_until(lambda: (lambda s: all(s.count(inner(grid, 1, y), is_ink) > 0
                                           for y in range(2, 6)))(self.screenshot()),
                    10, "the typed letters in column 1")
         before = read_record(path)

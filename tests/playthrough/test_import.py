@@ -6,13 +6,9 @@ import os
 import shutil
 import unittest
 
-from harness import OPEN_TITLE, PlaythroughCase, read_record, wait_until, ENTRIES, GRID
+from harness import OPEN_TITLE, PlaythroughCase, entry, read_record, wait_until
 
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "model", "data")
-
-
-def entry(record, x, y):
-    return record[ENTRIES + (x - 1) * GRID + (y - 1)]
 
 
 class Import(PlaythroughCase):

@@ -2,9 +2,12 @@
 after start-up, and a later start hands its file to the running game."""
 
 import os
+import shutil
 import unittest
 
 from harness import GAME, MAIN_TITLE, PlaythroughCase, grid_size, read_record, wait_until
+
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "model", "data")
 
 
 class OpenFiles(PlaythroughCase):
@@ -31,6 +34,34 @@ class OpenFiles(PlaythroughCase):
         wait_until(lambda: self.read_settings().get("CurrentPuzzle") == moved, 10,
                    "the handed-over puzzle to be current")
         self.assertEqual(len(self.find_windows(MAIN_TITLE)), 1)
+        self.quit_game()
+
+    def test_crossword_of_another_format_is_imported_beside_itself(self):
+        downloads = os.path.join(self.root, "downloads")
+        os.makedirs(downloads)
+        source = os.path.join(downloads, "tiny.puz")
+        shutil.copyfile(os.path.join(DATA, "tiny.puz"), source)
+        bad = os.path.join(downloads, "scrambled.puz")
+        shutil.copyfile(os.path.join(DATA, "scrambled.puz"), bad)
+
+        self.game = self._spawn([GAME, source], "game", cwd=self.env["HOME"])
+        main = self.wait_window(MAIN_TITLE)
+        self.wait_until_maximised(main)
+        self.wait_grid(4, fail_on_error_box=True)
+        imported = os.path.join(downloads, "tiny.xwd")
+        self.assertEqual(self.read_settings().get("CurrentPuzzle"), imported)
+        self.assertEqual(len(read_record(imported)), 17818)
+
+        # One the game cannot hold: the reason, nothing written, the puzzle kept.
+        second = self._spawn([GAME, bad], "second", cwd=downloads)
+        self.assertEqual(second.wait(15), 0)
+        self.assertEqual(self.message_text("Error"),
+                         "scrambled.puz cannot be opened: its answers are scrambled; unlock the "
+                         "puzzle where it was made, then import it.")
+        self.key("Return")
+        self.wait_window_gone("Error")
+        self.assertFalse(os.path.exists(os.path.join(downloads, "scrambled.xwd")))
+        self.assertEqual(self.read_settings().get("CurrentPuzzle"), imported)
         self.quit_game()
 
 

@@ -4,14 +4,9 @@ swapped buttons make a left click pick the down word."""
 
 import unittest
 
-from harness import PlaythroughCase, wait_until
+from harness import PlaythroughCase, inner, is_yellow, wait_until
 
 CLUE_BAR_HEIGHT = 23
-
-
-def is_yellow(rgb):
-    r, g, b = rgb
-    return r > 220 and g > 220 and b < 60
 
 
 class OptionsArrangement(PlaythroughCase):
@@ -30,15 +25,12 @@ class OptionsArrangement(PlaythroughCase):
         self.menu("o", "m")  # Swap Mouse
         wait_until(lambda: self.read_settings().get("MouseDir") == 2, 10, "MouseDir 2")
         # pocket's first column below the black corner is the down word R I B S.
-        self.click_square((left, top, cell), 1, 2)
-        m = cell // 5
-
-        def inner(x, y):
-            return (left + (x - 1) * cell + m, top + (y - 1) * cell + m, cell - 2 * m, cell - 2 * m)
-
-        shot = wait_until(lambda: (lambda s: s.count(inner(1, 4), is_yellow) > 0 and s)(
-            self.screenshot()), 10, "the down word in yellow")
-        self.assertEqual(shot.count(inner(2, 2), is_yellow), 0, "the across word is not picked")
+        grid = (left, top, cell)
+        self.click_square(grid, 1, 2)
+        shot = self.wait_screen(lambda s: s.count(inner(grid, 1, 4), is_yellow) > 0,
+                                "the down word in yellow")
+        self.assertEqual(shot.count(inner(grid, 2, 2), is_yellow), 0,
+                         "the across word is not picked")
         self.quit_game()
 
 

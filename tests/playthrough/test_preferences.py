@@ -6,24 +6,10 @@ import unittest
 
 from harness import PlaythroughCase, wait_until
 
-PREFS_TITLE = "Lexaro Preferences"
-# Places in the dialog's client area: the page's controls start below the
-# tab row (about 22 pixels), its frame (1) and the page's border (8).
-PAGE_TOP = 22 + 1 + 8
-PAGE_LEFT = 1 + 8
-CLASSIC_BOX = (PAGE_LEFT + 210 + 30, PAGE_TOP + 163 + 8)
-SAVE_BUTTON = (230 + 37, 308 - 41 + 10 + 12)
-
 # pocket.xwd: the black corner at (1, 1); (2, 1) and (1, 2) start words,
 # (3, 3) starts none.
 WORD_STARTS = [(2, 1), (3, 1), (1, 2)]
 INSIDE_WORDS = [(3, 3), (4, 4)]
-
-
-def is_background(rgb):
-    """The client area's background around the puzzle's windows (teal)."""
-    r, g, b = rgb
-    return r < 40 and g > 170 and b > 170
 
 
 class Preferences(PlaythroughCase):
@@ -33,24 +19,14 @@ class Preferences(PlaythroughCase):
 
         def windows_beside(shot, top):
             """Windows met going down the column from the grid's top."""
-            runs, inside = 0, False
-            for y in range(top, top + size * cell + 40):
-                window = not is_background(shot.pixel(column, y))
-                runs += window and not inside
-                inside = window
-            return runs
+            return shot.windows_down(column, top, top + size * cell + 40)
 
         shot = self.screenshot()
         self.assertEqual(windows_beside(shot, top), 1, "one Clues window")
         self.assertEqual([shot.ink(left, top, cell, x, y) for x, y in WORD_STARTS], [0, 0, 0],
                          "no numbers in the plain look")
 
-        self.menu("o", "p")  # Preferences...
-        dialog = self.wait_window(PREFS_TITLE)
-        dx, dy, _, _ = self.geometry(dialog)
-        self.click(dx + CLASSIC_BOX[0], dy + CLASSIC_BOX[1])
-        self.click(dx + SAVE_BUTTON[0], dy + SAVE_BUTTON[1])
-        self.wait_window_gone(PREFS_TITLE)
+        self.switch_classic_look()
         self.assertEqual(self.read_settings().get("ClassicLook"), 1)
 
         def classic_shown():

@@ -1,19 +1,9 @@
 """Printing from the menu with no printer installed: a PDF in the puzzle folder."""
 
 import os
-import shutil
-import subprocess
 import unittest
 
-from harness import PlaythroughCase, wait_until
-
-
-def pdf_text(path):
-    """The text of a complete PDF file, or None while it is not one yet."""
-    if not shutil.which("pdftotext"):
-        raise AssertionError("pdftotext missing: poppler-utils (scripts/install-deps.sh)")
-    run = subprocess.run(["pdftotext", path, "-"], capture_output=True, text=True)
-    return run.stdout if run.returncode == 0 else None
+from harness import PlaythroughCase, pdf_text, wait_until
 
 
 class Print(PlaythroughCase):

@@ -4,10 +4,8 @@ red, and a solved puzzle sent to the trash."""
 import os
 import unittest
 
-from harness import (BLOCK, PlaythroughCase, answer, fill_answers, grid_size, read_record,
-                     wait_until)
-
-CARD_TITLE = "Score Card"
+from harness import (BLOCK, CARD_TITLE, PlaythroughCase, answer, fill_answers, grid_size,
+                     read_record, wait_until)
 
 
 def is_red(rgb):

@@ -4,8 +4,8 @@ is held down."""
 
 import unittest
 
-from harness import (BLOCK, ENTRIES, GRID, PlaythroughCase, answer, read_record,
-                     wait_until)
+from harness import (BLOCK, CHEAT_BUTTON, PlaythroughCase, answer, entries_of, entry, inner,
+                     is_ink, is_yellow, read_record, wait_until)
 
 # pocket.xwd:  # C A R D
 #              R A D I O
@@ -13,32 +13,10 @@ from harness import (BLOCK, ENTRIES, GRID, PlaythroughCase, answer, read_record,
 #              B A R G E
 #              S O N S #
 
-# The reveal button's place in the tool bar (design left 110, 25 x 26 at
-# y = 2), below a menu bar of about 22 pixels.
-CHEAT_BUTTON = (110 + 12, 22 + 2 + 13)
-
-
-def is_yellow(rgb):
-    r, g, b = rgb
-    return r > 220 and g > 220 and b < 60
-
 
 def is_grey(rgb):
     r, g, b = rgb
     return max(r, g, b) - min(r, g, b) < 12 and 96 <= r <= 160
-
-
-def is_ink(rgb):
-    return sum(rgb) < 3 * 64
-
-
-def entries_of(path):
-    record = read_record(path)
-    return bytes(record[ENTRIES:ENTRIES + GRID * GRID])
-
-
-def entry(record, x, y):
-    return record[ENTRIES + (x - 1) * GRID + (y - 1)]
 
 
 class Solving(PlaythroughCase):
@@ -47,10 +25,7 @@ class Solving(PlaythroughCase):
         self.grid = (self.left, self.top, self.cell)
 
     def inner(self, x, y):
-        """The middle of square (x, y), clear of its outline and number."""
-        m = self.cell // 5
-        return (self.left + (x - 1) * self.cell + m, self.top + (y - 1) * self.cell + m,
-                self.cell - 2 * m, self.cell - 2 * m)
+        return inner(self.grid, x, y)
 
     def letter_squares(self):
         record = read_record(self.path)

@@ -4,12 +4,7 @@ waits too: it never acts on a puzzle behind the command that is running."""
 import os
 import unittest
 
-from harness import PlaythroughCase, fill_answers
-
-CARD_TITLE = "Score Card"
-# The score button's place in the tool bar (design left 135, 25 x 26 at
-# y = 2), below a menu bar of about 22 pixels.
-SCORE_BUTTON = (135 + 12, 22 + 2 + 13)
+from harness import CARD_TITLE, SCORE_BUTTON, PlaythroughCase, fill_answers
 
 
 def contents(path):
