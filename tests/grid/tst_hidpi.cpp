@@ -4,19 +4,17 @@
 // would show only uniform 2 x 2 blocks of device pixels; drawn at device
 // resolution, a letter's or a slanted edge's blocks are mixed.
 
-#include "ScoreUnit.h"
+#include "ScoringGrid.h"
 #include "XwdGame.h"
 #include "XwdGamePrefUnit.h"
 #include "XwdGameGridUnit.h"
 #include "XwdGameProcsUnit.h"
 #include "XwdGridPreview.h"
 #include "XwdResources.h"
-#include "XwdScoring.h"
 #include "XwdSession.h"
 #include "XwdSettings.h"
 
 #include <QFile>
-#include <QLabel>
 #include <QMdiArea>
 #include <QPainter>
 #include <QScreen>
@@ -25,23 +23,8 @@
 #include <QtTest>
 
 #include <cmath>
-#include <functional>
 
 namespace {
-
-// 5 x 5, '#' black. Row 2 is one across word of five letter squares.
-const char* const Small[5] = {"AB#CD", "EFGHI", "J#Z#K", "LMNOP", "QR#ST"};
-
-void MakePuzzle()
-{
-    Puzzle.Clear();
-    Puzzle.SetSize(5);
-    for (int y = 1; y <= 5; ++y)
-        for (int x = 1; x <= 5; ++x) {
-            const char c = Small[y - 1][x - 1];
-            Puzzle.SetAnswer(x, y, c == '#' ? BlockChar : std::uint8_t(c));
-        }
-}
 
 const QRgb Navy = qRgb(0, 0, 128);
 const QRgb Cream = qRgb(255, 251, 240);
@@ -68,15 +51,6 @@ int MixedBlocks(const QImage& image, const QRect& area)
                      || image.pixel(x + 1, y + 1) != p;
         }
     return mixed;
-}
-
-int Count(const QImage& image, const QRect& area, const std::function<bool(QRgb)>& match)
-{
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += match(image.pixel(x, y));
-    return n;
 }
 
 // The device pixels a one-pixel line at logical position line covers: its
@@ -112,19 +86,6 @@ void VerifyCleanLine(const QImage& image, int line, int across, bool vertical, Q
     }
 }
 
-bool IsRed(QRgb c)
-{
-    return c == qRgb(255, 0, 0);
-}
-
-bool IsCelebrationColour(QRgb c)
-{
-    for (std::size_t k = 1; k < CelebrationColors.size(); ++k)
-        if (c == ColorOf(CelebrationColors[k]).rgb())
-            return true;
-    return false;
-}
-
 } // namespace
 
 class TestHiDpi : public QObject {
@@ -142,11 +103,6 @@ class TestHiDpi : public QObject {
         const int side = 5 * cell + 1;
         FGrid->Frame()->resize(FGrid->Frame()->OuterSizeFor(QSize(side, side)));
         QCOMPARE(CellSize, cell);
-    }
-
-    QRect Inside(int x, int y) const
-    {
-        return QRect((x - 1) * CellSize + 1, (y - 1) * CellSize + 1, CellSize - 1, CellSize - 1);
     }
 
     // What the window shows, at its device pixel ratio.
@@ -196,7 +152,7 @@ private slots:
         WorkAreaHeight = 600;
         BaseCellSize = 20;
         GridResizeEnabled = true;
-        MakePuzzle();
+        MakeScoringPuzzle();
     }
 
     void cleanup()
