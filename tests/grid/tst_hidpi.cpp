@@ -132,15 +132,14 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QFile::remove(XwdSettings::FilePath());
         XwdProcs = new TXwdProcs(this);
-        FRatio = qApp->devicePixelRatio();
-        QVERIFY2(FRatio > 1, "run with QT_SCALE_FACTOR 2 or 1.5");
         FArea = new QMdiArea;
         FArea->resize(800, 600);
         FArea->show();
         QVERIFY(QTest::qWaitForWindowExposed(FArea));
-        // The window starts on the first screen.
-        QCOMPARE(FArea->devicePixelRatioF(), QGuiApplication::screens().first()->devicePixelRatio());
         FRatio = FArea->devicePixelRatioF();
+        QVERIFY2(FRatio > 1, "run with QT_SCALE_FACTOR 2 or 1.5");
+        // The window starts on the first screen, the densest.
+        QCOMPARE(FRatio, qApp->devicePixelRatio());
     }
 
     void init()
@@ -284,8 +283,8 @@ private slots:
         QTest::newRow("about name") << XwdRes::AboutName() << QSize(241, 56) << true;
     }
 
-    // Drawn for the screen's pixels in the designed logical size. A drawing
-    // of upright rectangles only looks the same either way.
+    // Drawn for the densest screen's pixels in the designed logical size. A
+    // drawing of upright rectangles only looks the same either way.
     void picturesAtTheScreensRatio()
     {
         QFETCH(QPixmap, picture);
