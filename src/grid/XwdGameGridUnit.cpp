@@ -51,11 +51,11 @@ public:
             F.FPainter = painter;
             F.FPaintsCanvas = painter->device() == &F.FCanvas;
         } else {
-            if (F.FCanvas.size() != F.Geometry().DeviceSize(Puzzle.GridSize())) {
-                // CellSize changed without a FormPaint yet: start white.
-                F.NewCanvas();
-                F.FCanvas.fill(White);
-            }
+            // CellSize or the screen changed without a FormPaint yet: the
+            // canvas is redrawn whole, so that the square drawn next lands on
+            // the grid as it is, not on a blank image.
+            if (!F.CanvasFits())
+                F.RedrawCanvas();
             FOwn.emplace(&F.FCanvas);
             F.FPainter = &*FOwn;
             F.FPaintsCanvas = true;
@@ -132,15 +132,44 @@ TGridGeometry TXwdGameGridForm::Geometry() const
     return g;
 }
 
+namespace {
+
+int DotsPerMeter(int dpi)
+{
+    return qRound(dpi / 0.0254);
+}
+
+} // namespace
+
 void TXwdGameGridForm::NewCanvas()
 {
+    // Made at the screen's device pixel ratio, so that letters and the
+    // pointer are drawn with the screen's own pixels, not enlarged.
     const TGridGeometry g = Geometry();
     FCanvas = QImage(g.DeviceSize(Puzzle.GridSize()), QImage::Format_RGB32);
     FCanvas.setDevicePixelRatio(g.DevicePixelRatio);
     // Points in the letter and number fonts mean what they mean on the
     // screen.
-    FCanvas.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
-    FCanvas.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+    FCanvas.setDotsPerMeterX(DotsPerMeter(logicalDpiX()));
+    FCanvas.setDotsPerMeterY(DotsPerMeter(logicalDpiY()));
+}
+
+bool TXwdGameGridForm::CanvasFits() const
+{
+    const TGridGeometry g = Geometry();
+    return FCanvas.size() == g.DeviceSize(Puzzle.GridSize())
+           && qFuzzyCompare(FCanvas.devicePixelRatio(), g.DevicePixelRatio)
+           && FCanvas.dotsPerMeterX() == DotsPerMeter(logicalDpiX())
+           && FCanvas.dotsPerMeterY() == DotsPerMeter(logicalDpiY());
+}
+
+void TXwdGameGridForm::RedrawCanvas()
+{
+    if (!CanvasFits())
+        NewCanvas();
+    FCanvas.fill(White);
+    QPainter painter(&FCanvas);
+    PaintGrid(painter);
 }
 
 QSize TXwdGameGridForm::sizeHint() const
@@ -261,13 +290,8 @@ void TXwdGameGridForm::FormResize()
 
 void TXwdGameGridForm::FormPaint()
 {
-    if (FCanvas.size() != Geometry().DeviceSize(Puzzle.GridSize()))
-        NewCanvas();
     ++FPaints;
-    FCanvas.fill(White);
-    QPainter painter(&FCanvas);
-    PaintGrid(painter);
-    painter.end();
+    RedrawCanvas();
     update();
 }
 
@@ -365,6 +389,10 @@ void TXwdGameGridForm::CanvasChanged(const QRect& rect)
 
 void TXwdGameGridForm::paintEvent(QPaintEvent* event)
 {
+    // On another screen, or with the screen's scale changed, the window is
+    // painted whole: the canvas is made again for its pixels first.
+    if (FShown && !CanvasFits())
+        RunGuarded([this] { RedrawCanvas(); });
     QPainter p(this);
     const QRegion dirty = event->region();
     const QRect canvas(QPoint(0, 0), FCanvas.deviceIndependentSize().toSize());

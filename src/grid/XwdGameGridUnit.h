@@ -156,6 +156,10 @@ private:
     void ClearSelections();
     void FitFrameToGrid();
     void NewCanvas(); // sized for the grid at the current geometry
+    // The canvas has the grid's size at the window's pixel ratio and dpi.
+    bool CanvasFits() const;
+    // The whole canvas from Puzzle and the window state, nothing shown yet.
+    void RedrawCanvas();
     void DrawSquareAt(QPoint square, int number, const QColor& fill);
     void DrawPointerAt(QPoint square, int mode);
     void MarkChanged(const QRect& rect);

@@ -7,7 +7,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPolygon>
+#include <QPolygonF>
 
 TSquarePaint TSquarePainter::Paint(QPainter& p, const TXwdPuzzle& puzzle, const TGridLook& look,
                                    const TGridGeometry& geometry, QPoint square,
@@ -72,21 +72,28 @@ QRect TSquarePainter::PaintPointer(QPainter& p, const TGridLook& look, const TGr
     if (d % 2 == 0)
         d -= 1;
     const int k = d / 2;
-    QPolygon triangle(3);
-    if (direction == 1) {
-        triangle[0] = o + QPoint(2, d);
-        triangle[1] = o + QPoint(k + 2, d + k);
-        triangle[2] = o + QPoint(2, 2 * d - 1);
-    } else {
-        triangle[0] = o + QPoint(d, 2);
-        triangle[1] = o + QPoint(d + k, k + 2);
-        triangle[2] = o + QPoint(2 * d - 1, 2);
-    }
-    p.setPen(QPen(colour, 1));
+    if (k < 1)
+        return QRect(); // squares under 9 pixels: the triangle is a point, never drawn
+    // The triangle (2, d), (k + 2, d + k), (2, 2d - 1) with its one-pixel
+    // outline covers, in column 2 + i, the rows d + i to 2d - 1 - i. The
+    // outer edge of those pixels, a triangle with a one-pixel flat tip,
+    // filled, gives exactly them (no pixel centre lies on its edges), and on
+    // a denser screen the same shape with finer steps: an outlined polygon
+    // there would sit half a pixel up and left.
+    QPolygonF shape(4);
+    const auto at = [&](int i, qreal along, qreal across) {
+        shape[i] = direction == 1 ? QPointF(along, across) : QPointF(across, along);
+    };
+    at(0, 2, d);
+    at(1, k + 3, d + k);
+    at(2, k + 3, d + k + 1);
+    at(3, 2, 2 * d);
+    shape.translate(o);
+    p.setPen(Qt::NoPen);
     p.setBrush(colour);
-    p.drawPolygon(triangle);
+    p.drawPolygon(shape);
     p.setBrush(Qt::NoBrush);
-    return triangle.boundingRect().adjusted(0, 0, 1, 1);
+    return shape.boundingRect().toAlignedRect();
 }
 
 QRect TSquarePainter::PaintLetter(QPainter& p, const TGridLook& look, const TGridGeometry& geometry,

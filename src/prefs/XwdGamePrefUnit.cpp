@@ -420,6 +420,7 @@ void TXwdGamePrefForm::GridPadPaint(QPainter& canvas)
     look.Classic = ClassicChk->isChecked();
     TGridGeometry geometry;
     geometry.CellSize = BaseCellSize;
+    geometry.DevicePixelRatio = canvas.device()->devicePixelRatio();
     const std::vector<TPreviewSquare> squares =
         PreviewSquares(GridPad->size(), BaseCellSize, look.Classic, FilledColor.rgb() == BlankColor.rgb());
     const TXwdPuzzle puzzle = PreviewPuzzle(squares);

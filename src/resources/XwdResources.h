@@ -7,7 +7,10 @@
 #include <QString>
 #include <QUrl>
 
-// The program's built-in pictures, cursors and sounds.
+// The program's built-in pictures, cursors and sounds. Sizes below are
+// logical pixels; each picture holds the pixels of the densest screen
+// (size times its device pixel ratio), and the icons draw themselves at any
+// size a screen asks for.
 namespace XwdRes {
 
 // Where each cursor clicks: the pencil's point and the hand's fingertip.
@@ -29,8 +32,8 @@ QPixmap ScoreCardPicture();                // 113 x 130, transparent around a ro
 QPixmap ArrangementPicture();              // 175 x 126, the main window with the puzzle's windows
 QPixmap AboutLogo();                       // 73 x 77, transparent: the about box's emblem
 QPixmap AboutName();                       // 241 x 56, transparent: the program's name
-QCursor PencilCursor();                    // 32 x 32, hot spot PencilHotSpot
-QCursor HandCursor();                      // 32 x 32, hot spot HandHotSpot
+QCursor PencilCursor();                    // 32 x 32, hot spot PencilHotSpot (on X11 times the ratio)
+QCursor HandCursor();                      // 32 x 32, hot spot HandHotSpot (on X11 times the ratio)
 QString WaveResource(int n);               // ":/sounds/WAVE_n.wav"; empty outside 1..WaveCount
 QUrl WaveUrl(int n);                       // the same as a qrc: URL; empty outside 1..WaveCount
 

@@ -19,6 +19,7 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
+#include <QtMath>
 
 namespace {
 
@@ -50,7 +51,9 @@ public:
         p->drawPixmap(r.left() + 2, r.top(), pic);
         p->setPen(text);
         p->setFont(option.font);
-        const QRect textRect(r.left() + pic.width() + 6, r.top(), r.width() - pic.width() - 6, r.height());
+        // The picture holds the screen's pixels; the layout counts logical ones.
+        const int picWidth = qCeil(pic.deviceIndependentSize().width());
+        const QRect textRect(r.left() + picWidth + 6, r.top(), r.width() - picWidth - 6, r.height());
         p->drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                     index.data(Qt::DisplayRole).toString());
     }

@@ -3,6 +3,7 @@
 
 #include "RecordingSoundPlayer.h"
 #include "SFXUnit.h"
+#include "ScoringGrid.h"
 #include "ScoreUnit.h"
 #include "XwdGame.h"
 #include "XwdGameGridUnit.h"
@@ -20,23 +21,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <functional>
-
 namespace {
-
-// 5 x 5, '#' black, '_' a space answer.
-const char* const Answers[5] = {"AB#CD", "EFGHI", "J#_#K", "LMNOP", "QR#ST"};
-
-void MakePuzzle()
-{
-    Puzzle.Clear();
-    Puzzle.SetSize(5);
-    for (int y = 1; y <= 5; ++y)
-        for (int x = 1; x <= 5; ++x) {
-            const char c = Answers[y - 1][x - 1];
-            Puzzle.SetAnswer(x, y, c == '#' ? BlockChar : c == '_' ? ' ' : std::uint8_t(c));
-        }
-}
 
 // Every letter square filled with its answer; the space answer stays empty.
 void Solve()
@@ -45,33 +30,6 @@ void Solve()
         for (int x = 1; x <= 5; ++x)
             if (!Puzzle.IsBlack(x, y) && Puzzle.Answer(x, y) != ' ')
                 Puzzle.SetEntry(x, y, Puzzle.Answer(x, y));
-}
-
-QRect Inside(int x, int y)
-{
-    return QRect((x - 1) * CellSize + 1, (y - 1) * CellSize + 1, CellSize - 1, CellSize - 1);
-}
-
-int Count(const QImage& image, const QRect& area, const std::function<bool(QRgb)>& match)
-{
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += match(image.pixel(x, y));
-    return n;
-}
-
-bool IsRed(QRgb c)
-{
-    return c == qRgb(255, 0, 0);
-}
-
-bool IsCelebrationColour(QRgb c)
-{
-    for (std::size_t k = 1; k < CelebrationColors.size(); ++k)
-        if (c == ColorOf(CelebrationColors[k]).rgb())
-            return true;
-    return false;
 }
 
 // Bounding box of the pixels in area where a and b differ.
@@ -140,7 +98,7 @@ private slots:
         WorkAreaHeight = 600;
         BaseCellSize = 30;
         FSounds->played.clear();
-        MakePuzzle();
+        MakeScoringPuzzle();
     }
 
     void cleanup()
@@ -313,7 +271,7 @@ private slots:
         Solve();
         FGrid->FormPaint();
         const QImage solved = FGrid->Canvas().copy();
-        MakePuzzle();
+        MakeScoringPuzzle();
         FGrid->FormPaint();
         const QImage empty = FGrid->Canvas().copy();
 

@@ -15,6 +15,7 @@ A test derives from PlaythroughCase:
     self.menu("p", "x")                   # Alt+P, then X; or self.quit_game()
 """
 
+import ctypes
 import json
 import os
 import re
@@ -253,7 +254,12 @@ def make_xwd(path, rows, alphabet=0):
 
 
 class PlaythroughCase(unittest.TestCase):
-    """Base class: setUp gives a fresh X server, window manager and home."""
+    """Base class: setUp gives a fresh X server, window manager and home.
+    A test class may set screen_size and extra_env (added to the game's
+    environment, such as QT_SCALE_FACTOR)."""
+
+    screen_size = (SCREEN_W, SCREEN_H)
+    extra_env = {}
 
     def setUp(self):
         if not (GAME and os.path.exists(GAME)):
@@ -285,6 +291,7 @@ class PlaythroughCase(unittest.TestCase):
         env.update(dirs)
         env["QT_QPA_PLATFORM"] = "xcb"
         env["LANG"] = env["LC_ALL"] = "C.UTF-8"
+        env.update(self.extra_env)
         return env
 
     def _spawn(self, args, name, **kw):
@@ -299,7 +306,8 @@ class PlaythroughCase(unittest.TestCase):
     def _start_x(self):
         r, w = os.pipe()
         xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(w), "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24",
+            ["Xvfb", "-displayfd", str(w), "-screen", "0",
+             "%dx%dx24" % self.screen_size,
              "-nolisten", "tcp", "-noreset"],
             pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             start_new_session=True)
@@ -515,6 +523,35 @@ class PlaythroughCase(unittest.TestCase):
         return wait_until(logged, 5, f"the text of {title!r}")
 
     # --- screen ----------------------------------------------------------
+
+    def cursor_image(self):
+        """The pointer's picture as the X server shows it (XFixes): (width,
+        height, hot spot x, hot spot y, alpha(x, y))."""
+        class Image(ctypes.Structure):
+            _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short),
+                        ("width", ctypes.c_ushort), ("height", ctypes.c_ushort),
+                        ("xhot", ctypes.c_ushort), ("yhot", ctypes.c_ushort),
+                        ("serial", ctypes.c_ulong), ("pixels", ctypes.POINTER(ctypes.c_ulong)),
+                        ("atom", ctypes.c_ulong), ("name", ctypes.c_char_p)]
+        x11, fixes = ctypes.CDLL("libX11.so.6"), ctypes.CDLL("libXfixes.so.3")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        fixes.XFixesGetCursorImage.restype = ctypes.POINTER(Image)
+        fixes.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
+        x11.XFree.argtypes = [ctypes.c_void_p]
+        display = x11.XOpenDisplay(self.env["DISPLAY"].encode())
+        self.assertTrue(display, "cannot open the X display")
+        try:
+            ptr = fixes.XFixesGetCursorImage(display)
+            image = ptr.contents
+            w, h = image.width, image.height
+            alpha = [(image.pixels[i] >> 24) & 0xFF for i in range(w * h)]
+            result = (w, h, image.xhot, image.yhot, lambda x, y: alpha[y * w + x])
+            x11.XFree(ptr)
+            return result
+        finally:
+            x11.XCloseDisplay(display)
 
     def screenshot(self):
         ppm = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
