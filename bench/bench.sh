@@ -27,17 +27,24 @@ export DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb
 measure() {
   local kind=$1 title=$2 until_file=${3:-} home="$work/home-$RANDOM$RANDOM"
   shift 3 || shift $#
-  mkdir -p "$home/.config"
+  mkdir -p -m 700 "$home" && mkdir -p "$home/.config"
   local start=$(date +%s%N)
   HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home \
     /usr/bin/time -f "%U %S %M" -o "$home/time" "$@" >/dev/null 2>&1 &
   local pid=$! child wall
   until child=$(pgrep -P "$pid" | head -1) && [ -n "$child" ]; do sleep 0.005; done
+  # A start that ends by itself shows nothing: say so rather than wait forever.
+  alive() {
+    kill -0 "$child" 2>/dev/null && return 0
+    wait "$pid"
+    echo "bench: $kind ended before it showed its window (exit $?)" >&2
+    exit 1
+  }
   if [ -n "$until_file" ]; then
-    until grep -qs big.xwd "$home/$until_file"; do sleep 0.01; done
+    until grep -qs big.xwd "$home/$until_file"; do alive; sleep 0.01; done
     sleep 0.3 # the grid painted after the puzzle is recorded as current
   else
-    until xdotool search --onlyvisible --pid "$child" --name "$title" >/dev/null 2>&1; do sleep 0.01; done
+    until xdotool search --onlyvisible --pid "$child" --name "$title" >/dev/null 2>&1; do alive; sleep 0.01; done
   fi
   wall=$(( ($(date +%s%N) - start) / 1000000 ))
   kill -TERM "$child"
