@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <sys/resource.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -85,11 +86,10 @@ void WriteFullCluePuzzle(const QString& path)
 
 // One click and the windows repainted after it: the times to each, in ms.
 // Not inlined, so that callgrind --toggle-collect=ClassicClick* counts it alone.
-[[gnu::noinline]] std::pair<double, double> ClassicClick(QWidget* grid, Qt::MouseButton button,
+[[gnu::noinline]] std::pair<double, double> ClassicClick(TXwdGameGridForm* grid, Qt::MouseButton button,
                                                          QPoint square, const QElapsedTimer& t)
 {
-    auto* form = static_cast<TXwdGameGridForm*>(grid);
-    QTest::mouseClick(grid, button, {}, form->Geometry().SquareRect(square).center());
+    QTest::mouseClick(grid, button, {}, grid->Geometry().SquareRect(square).center());
     const double handled = t.nsecsElapsed() / 1e6;
     QCoreApplication::sendPostedEvents();
     return {handled, t.nsecsElapsed() / 1e6};
